@@ -1,0 +1,90 @@
+#include "core/GameState.h"
+
+namespace sv {
+
+GameState& game() {
+    static GameState g;
+    return g;
+}
+
+const std::array<PlayerDefault, kPlayerSlots> kPlayerDefaults{{
+    {"None", "Independent", "BLACK", rgb(0, 0, 0)},
+    {"Cmdr. Adrian", "Federation", "RED", rgb(255, 0, 0)},
+    {"Gen. Michaels", "Confederacy", "BLUE", rgb(0, 0, 255)},
+    {"Pres. Danistov", "Dominion", "GREEN", rgb(0, 255, 0)},
+    {"Consul Ridge", "Commonwealth", "YELLOW", rgb(255, 255, 0)},
+    {"Emperor Vern", "Imperium", "ORANGE", rgb(255, 128, 0)},
+    {"Councilor Tal", "Alliance", "CYAN", rgb(0, 255, 255)},
+    {"Praetor Garvon", "Protectorate", "MAGENTA", rgb(255, 0, 255)},
+    {"Fleet Lord Xev", "Alien Invaders", "WHITE", rgb(255, 255, 255)},
+}};
+
+const std::array<NamedColour, 8> kSetupColours{{
+    {"RED", rgb(255, 0, 0)},
+    {"BLUE", rgb(0, 0, 255)},
+    {"GREEN", rgb(0, 255, 0)},
+    {"YELLOW", rgb(255, 255, 0)},
+    {"ORANGE", rgb(255, 128, 0)},
+    {"CYAN", rgb(0, 255, 255)},
+    {"MAGENTA", rgb(255, 0, 255)},
+    {"WHITE", rgb(255, 255, 255)},
+}};
+
+const std::array<const char*, kPlanets> kPlanetNames{
+    "New Earth",  "Terra Prime", "Nova Gaia",  "Andoria",    "Grandholm",  "Concordia",
+    "Dominaris",  "Draconia",    "Paradisia",  "Centarii 1", "Centarii 2", "Centarii 3",
+    "Sirrus 1",   "Sirrus 2",    "Sirrus 3",   "Vega 1",     "Vega 2",     "Vega 3",
+    "Draco 1",    "Draco 2",     "Draco 3",    "Orion 1",    "Orion 2",    "Orion 3",
+    "Sierra 1",   "Sierra 2",    "Sierra 3"};
+
+const std::array<const char*, kSuns> kSunNames{"Sol", "Alpha Centauri", "Vega", "Sirius", "Orion"};
+
+const std::array<const char*, kStructures> kStructureCaptions{
+    "Residences:", "Farms:",          "Mines:",          "Factories:",
+    "Labs:",       "Markets:",        "Barracks:",       "Sky Docks:",
+    "Military Bases:", "Fleet Stations:", "Intel. Centres:", "Missile Silos:"};
+
+void loadPlayerDefaults(GameState& g) {
+    for (int s = 0; s < kPlayerSlots; ++s) {
+        Player& p = g.PlayerTable[s];
+        p.leader = kPlayerDefaults[s].leader;
+        p.nation = kPlayerDefaults[s].nation;
+        p.colourName = kPlayerDefaults[s].colourName;
+        p.colour = kPlayerDefaults[s].colour;
+    }
+    g.currentPlayer = 1;
+    g.numPlayers = 1;
+}
+
+void startGame(GameState& g) {
+    g.currentPlayer = 1;
+    g.gameYear = 2100;
+    for (int s = 1; s <= kMaxPlayers; ++s) g.PlayerTable[s].money = 1000;
+}
+
+void setWorldDefaults(GameState& g) {
+    for (int s = 0; s < kSuns; ++s) g.SunNames[s] = kSunNames[s];
+    for (int i = 0; i <= 7; ++i) {
+        Planet& p = g.PlanetTable[i];
+        p.owner = static_cast<int16>(i + 1);
+        // Player 1 starts out knowing player 2's home planet too.
+        if (i == g.currentPlayer) p.knownBy[1] = true;
+        p.population = 100;
+        p.residences() = 100;
+        p.barracks() = 10;
+        p.farms() = 50;
+        p.mines() = 20;
+        p.factories() = 20;
+        p.markets() = 10;
+        p.labs() = 10;
+        p.militaryBases() = 10;
+        p.farmWorkers = 50;
+        p.mineWorkers = 20;
+        p.factoryWorkers = 20;
+        p.labWorkers = 10;
+    }
+    for (int i = 0; i < kPlanets; ++i) g.PlanetTable[i].name = kPlanetNames[i];
+    g.selectedPlanet = -1;
+}
+
+}  // namespace sv

@@ -1,0 +1,99 @@
+#include "map/Galaxy.h"
+
+#include <cmath>
+#include <span>
+
+#include "core/Int16.h"
+
+namespace sv {
+
+bool tooClose(const MapPos& b, const MapPos& p, int spacing) {
+    double dx = std::fabs(b.left - p.left);
+    double dy = std::fabs(b.top - p.top);
+    return dx > 0 && dx < spacing && dy > 0 && dy < spacing;
+}
+
+namespace {
+
+struct Placer {
+    const MapArea& area;
+    Random& random;
+    const ClockFn& clock;
+    GalaxyLayout& out;
+
+    MapPos draw() {
+        MapPos pos;
+        random.reseed(clock());
+        pos.left = roundHalfEven(std::floor(double(area.clientWidth - area.panelWidth - 1000 + 1)) *
+                                 random.next());
+        random.reseed(clock());
+        pos.top = roundHalfEven(std::floor(double(area.clientHeight - 1000 + 1)) * random.next());
+        ++out.attempts;
+        return pos;
+    }
+
+    // Places one body clear of the given groups. skip is the body's own slot in
+    // a group it belongs to (it is not tested against itself).
+    struct Group {
+        std::span<const MapPos> bodies;
+        int spacing;
+        int skipFrom;  // test only indices below this (the ones already placed)
+    };
+
+    MapPos place(std::initializer_list<Group> groups) {
+        int scale = 1000;  // per mille of each group's spacing
+        for (;;) {
+            for (int attempt = 0; attempt < kAttemptsPerSpacing; ++attempt) {
+                MapPos c = draw();
+                bool clear = true;
+                for (const Group& g : groups) {
+                    int d = g.spacing * scale / 1000;
+                    for (int j = 0; j < g.skipFrom && clear; ++j)
+                        if (tooClose(c, g.bodies[j], d)) clear = false;
+                    if (!clear) break;
+                }
+                if (clear) {
+                    if (scale < 1000) ++out.relaxedBodies;
+                    return c;
+                }
+            }
+            // No room at this spacing: ease it by a quarter. At 0 every place fits.
+            scale = scale * 3 / 4;
+        }
+    }
+};
+
+}  // namespace
+
+GalaxyLayout layoutGalaxy(const MapArea& area, Random& random, const ClockFn& clock) {
+    GalaxyLayout out;
+    // The star field: no reseeding, x before y for every point.
+    out.stars.reserve(kStarCount);
+    for (int n = 0; n < kStarCount; ++n) {
+        MapPos s;
+        s.left = roundHalfEven(std::floor(double(area.clientWidth + 1)) * random.next());
+        s.top = roundHalfEven(std::floor(double(area.clientHeight + 1)) * random.next());
+        out.stars.push_back(s);
+    }
+
+    Placer placer{area, random, clock, out};
+    // Only bodies already placed are visible, so each tests against those.
+    for (int i = 0; i < kSuns; ++i)
+        out.suns[i] = placer.place({{out.suns, kSunSpacing, i}});
+    for (int i = 0; i < kPlanets; ++i)
+        out.planets[i] = placer.place({{out.planets, kBodySpacing, i},
+                                       {out.suns, kBodySpacing, kSuns}});
+    // Asteroid fields keep clear of planets and suns, not of each other.
+    for (int i = 0; i < kAsteroidFields; ++i)
+        out.asteroids[i] = placer.place({{out.planets, kBodySpacing, kPlanets},
+                                         {out.suns, kBodySpacing, kSuns}});
+
+    for (int i = 0; i < kPlanets; ++i) {
+        const MapPos& p = out.planets[i];
+        out.flags[i] = {p.left + kBodyW / 2.0 - kFlagW, p.top + kBodyH / 2.0 - kFlagH};
+        out.stations[i] = {p.left + kBodyW / 2.0 + kStationW / 4.0, p.top + kBodyH / 2.0 - kStationH};
+    }
+    return out;
+}
+
+}  // namespace sv

@@ -1,0 +1,155 @@
+#include "platform/Controls.h"
+
+#include <QPainter>
+
+#include "platform/Fonts.h"
+#include "platform/Twips.h"
+
+namespace sv {
+
+QColor toQColor(Colour c) { return QColor(colourRed(c), colourGreen(c), colourBlue(c)); }
+
+namespace {
+
+QRect toPixels(QRect twips) { return twipRect(twips.x(), twips.y(), twips.width(), twips.height()); }
+
+QString labelStyle(const QColor& text, bool border) {
+    return QStringLiteral("QLabel { color: %1; background: transparent; %2 padding: 0px 2px; }")
+        .arg(text.name(), border ? QStringLiteral("border: 1px solid rgba(190, 190, 210, 150);")
+                                 : QStringLiteral("border: none;"));
+}
+
+}  // namespace
+
+QLabel* makeLabel(QWidget* parent, const QString& name, QRect twips, const QString& text,
+                  const QColor& textColour, Qt::Alignment align, double points) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(toPixels(twips));
+    l->setFont(screenFont(points));
+    l->setAlignment(align | (twips.height() > 400 ? Qt::AlignTop : Qt::AlignVCenter));
+    l->setWordWrap(twips.height() > 400);
+    l->setStyleSheet(labelStyle(textColour, true));
+    l->setProperty("svTextColour", textColour);
+    l->setProperty("svBorder", true);
+    return l;
+}
+
+QLabel* captionLabel(QWidget* parent, const QString& name, QRect twips, const QString& text,
+                     double points) {
+    return makeLabel(parent, name, twips, text, kCaptionYellow, Qt::AlignLeft, points);
+}
+
+QLabel* valueLabel(QWidget* parent, const QString& name, QRect twips, Qt::Alignment align,
+                   const QString& text, double points) {
+    return makeLabel(parent, name, twips, text, kValueWhite, align, points);
+}
+
+QLabel* titleLabel(QWidget* parent, const QString& name, QRect twips, const QString& text) {
+    auto* l = makeLabel(parent, name, twips, text, Qt::black, Qt::AlignHCenter, kTitlePoints);
+    l->setStyleSheet(labelStyle(Qt::black, false));
+    l->setProperty("svBorder", false);
+    return l;
+}
+
+void setTextColour(QLabel* label, const QColor& colour) {
+    label->setStyleSheet(labelStyle(colour, label->property("svBorder").toBool()));
+    label->setProperty("svTextColour", colour);
+}
+
+QPushButton* flatButton(QWidget* parent, const QString& name, QRect twips, const QString& caption,
+                        double points, const QColor& face, const QColor& text) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(toPixels(twips));
+    b->setFont(screenFont(points));
+    b->setFocusPolicy(Qt::StrongFocus);
+    const QColor light = face.lighter(125), dark = face.darker(135), pressed = face.darker(120);
+    b->setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; border: 1px solid %2; border-radius: 2px;"
+                       " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %3, stop:0.5 %4,"
+                       " stop:1 %5); padding: 0px; }"
+                       "QPushButton:pressed { background: %6; }"
+                       "QPushButton:focus { border: 1px solid #000000; }")
+            .arg(text.name(), dark.darker(140).name(), light.name(), face.name(), dark.name(),
+                 pressed.name()));
+    return b;
+}
+
+QLineEdit* entryBox(QWidget* parent, const QString& name, QRect twips, double points) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setAccessibleName(name);
+    e->setGeometry(toPixels(twips));
+    e->setFont(screenFont(points));
+    e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    e->setStyleSheet(QStringLiteral(
+        "QLineEdit { background: #ffffff; color: #000000; border: 1px solid #404040; padding: 0px 2px; }"));
+    return e;
+}
+
+PictureBox::PictureBox(QWidget* parent, const QString& name, QRect twips) : QWidget(parent) {
+    setObjectName(name);
+    setGeometry(toPixels(twips));
+}
+
+void PictureBox::setPicture(const QPixmap& pixmap) {
+    picture_ = pixmap;
+    update();
+}
+
+void PictureBox::clearPicture() {
+    picture_ = QPixmap();
+    update();
+}
+
+void PictureBox::setBackground(const QColor& c) {
+    background_ = c;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), background_);
+    if (!picture_.isNull()) p.drawPixmap(0, 0, picture_);
+    // A sunken single-line edge, as picture boxes have.
+    p.setPen(QColor(90, 90, 90));
+    p.drawLine(0, 0, width() - 1, 0);
+    p.drawLine(0, 0, 0, height() - 1);
+    p.setPen(QColor(220, 220, 220));
+    p.drawLine(width() - 1, 0, width() - 1, height() - 1);
+    p.drawLine(0, height() - 1, width() - 1, height() - 1);
+}
+
+TrackBar::TrackBar(QWidget* parent, const QString& name, QRect twips)
+    : QSlider(Qt::Horizontal, parent) {
+    setObjectName(name);
+    setAccessibleName(name);
+    setGeometry(toPixels(twips));
+    setRange(0, 10);
+    setSingleStep(1);
+    setPageStep(5);
+    setTickPosition(QSlider::TicksBelow);
+    setTickInterval(1);
+    setStyleSheet(QStringLiteral("QSlider { background: transparent; }"));
+    // Every move of the player passes through an action. The value is taken
+    // from the new position at once, so the handler sees the moved slider.
+    connect(this, &QAbstractSlider::actionTriggered, this, [this](int) {
+        setValue(sliderPosition());
+        emit scrolled();
+    });
+}
+
+void TrackBar::setValueByCode(int v) { setValue(v); }
+
+QLabel* stretchedPicture(QWidget* parent, const QString& name, QRect twips, const QPixmap& pixmap) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setGeometry(toPixels(twips));
+    l->setPixmap(pixmap);
+    l->setScaledContents(true);
+    l->lower();
+    return l;
+}
+
+}  // namespace sv

@@ -1,0 +1,90 @@
+#pragma once
+// The game's control styles: caption and value labels, flat coloured buttons,
+// sliders, entry boxes and picture boxes, each created at its place in twips
+// and named as the game names it (the object name is what tests and screen
+// readers find).
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+
+#include "core/GameState.h"
+
+namespace sv {
+
+QColor toQColor(Colour c);
+
+inline const QColor kCaptionYellow{255, 255, 0};
+inline const QColor kValueWhite{255, 255, 255};
+inline const QColor kButtonYellow{255, 255, 0};
+// The system button face that screens show before they take the player's colour.
+inline const QColor kButtonFace{212, 208, 200};
+
+// Screen default sizes, in points.
+constexpr double kLabelPoints = 8.25;
+constexpr double kButtonPoints = 12.0;
+constexpr double kTitlePoints = 13.5;
+
+// A label with a transparent background and a single-line border.
+QLabel* makeLabel(QWidget* parent, const QString& name, QRect twips, const QString& text,
+                  const QColor& textColour, Qt::Alignment align = Qt::AlignLeft,
+                  double points = kLabelPoints);
+
+// Yellow caption label ("Money:").
+QLabel* captionLabel(QWidget* parent, const QString& name, QRect twips, const QString& text,
+                     double points = kLabelPoints);
+// White value label; starts empty unless text is given.
+QLabel* valueLabel(QWidget* parent, const QString& name, QRect twips,
+                   Qt::Alignment align = Qt::AlignHCenter, const QString& text = QString(),
+                   double points = kLabelPoints);
+// A screen title: no border, centred, 13.5 points.
+QLabel* titleLabel(QWidget* parent, const QString& name, QRect twips, const QString& text);
+
+// Changes a label's text colour, keeping the rest of its style.
+void setTextColour(QLabel* label, const QColor& colour);
+
+// A flat coloured button; "&" marks the access key.
+QPushButton* flatButton(QWidget* parent, const QString& name, QRect twips, const QString& caption,
+                        double points = kButtonPoints, const QColor& face = kButtonYellow,
+                        const QColor& text = Qt::black);
+
+// A right-aligned entry box.
+QLineEdit* entryBox(QWidget* parent, const QString& name, QRect twips, double points = kLabelPoints);
+
+// A fixed-size picture that draws the given pixmap at its top-left, unscaled,
+// over its background colour (transparent parts show the colour).
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    PictureBox(QWidget* parent, const QString& name, QRect twips);
+    void setPicture(const QPixmap& pixmap);
+    const QPixmap& picture() const { return picture_; }
+    void clearPicture();
+    void setBackground(const QColor& c);
+    QColor background() const { return background_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QPixmap picture_;
+    QColor background_ = Qt::black;
+};
+
+// A horizontal track bar: 0..10, small step 1, large step 5, a tick at every
+// unit. scrolled() is raised only for the player's moves, never for values
+// that the screen's own code sets with setValueByCode().
+class TrackBar : public QSlider {
+    Q_OBJECT
+public:
+    TrackBar(QWidget* parent, const QString& name, QRect twips);
+    void setValueByCode(int v);
+signals:
+    void scrolled();
+};
+
+// A picture stretched over its rectangle; lies behind the other controls.
+QLabel* stretchedPicture(QWidget* parent, const QString& name, QRect twips, const QPixmap& pixmap);
+
+}  // namespace sv

@@ -1,0 +1,32 @@
+#pragma once
+// Message boxes, the input box and the file dialog. A box given no title of
+// its own carries the game's title, "Starvault".
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace sv {
+
+inline const QString kAppTitle = QStringLiteral("Starvault");
+
+enum class Answer { Ok, Cancel, Yes, No };
+
+// OK only.
+void messageBox(QWidget* parent, const QString& text, const QString& title = QString());
+// OK and Cancel.
+Answer okCancelBox(QWidget* parent, const QString& text, const QString& title = QString());
+// Yes and No with a warning icon.
+Answer yesNoWarningBox(QWidget* parent, const QString& text, const QString& title = QString());
+// Prompt, title and preset answer; nullopt when cancelled.
+std::optional<QString> inputBox(QWidget* parent, const QString& prompt, const QString& title,
+                                const QString& preset);
+
+// Shows an open or save dialog with a title and a filter written as
+// "Description|pattern" pairs; returns the chosen path or an empty text.
+QString fileDialog(QWidget* parent, const QString& title, const QString& filter, bool save);
+
+// The filter "Saved Games (*.sav)|*.sav" as the file dialog lists it.
+QString qtFileFilter(const QString& filter);
+
+}  // namespace sv

@@ -1,0 +1,44 @@
+#include "platform/Fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+#include <cmath>
+
+namespace sv {
+
+namespace {
+QString g_screenFamily = QStringLiteral("Liberation Sans");
+QString g_cardFamily = QStringLiteral("Roboto Condensed");
+
+QString registerFont(const QString& path, const QString& fallback) {
+    int id = QFontDatabase::addApplicationFont(path);
+    if (id < 0) return fallback;
+    QStringList families = QFontDatabase::applicationFontFamilies(id);
+    return families.isEmpty() ? fallback : families.front();
+}
+}  // namespace
+
+void loadGameFonts() {
+    static bool loaded = false;
+    if (loaded) return;
+    loaded = true;
+    g_screenFamily = registerFont(QStringLiteral(":/fonts/liberation/LiberationSans-Bold.ttf"),
+                                  g_screenFamily);
+    g_cardFamily = registerFont(QStringLiteral(":/fonts/roboto/unhinted/RobotoCondensed-Bold.ttf"),
+                                g_cardFamily);
+}
+
+int pointsToPixels(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+
+static QFont makeFont(const QString& family, double points) {
+    QFont f(family);
+    f.setPixelSize(pointsToPixels(points));
+    f.setBold(true);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+QFont screenFont(double points) { return makeFont(g_screenFamily, points); }
+QFont cardFont(double points) { return makeFont(g_cardFamily, points); }
+
+}  // namespace sv

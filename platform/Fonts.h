@@ -1,0 +1,20 @@
+#pragma once
+// The game's two faces, built into the program: a bold sans serif for the
+// screens and a condensed heavy face for the intro cards. Sizes are given in
+// points and set in pixels at 96 dpi, so the layout never depends on the host.
+#include <QFont>
+
+namespace sv {
+
+// Registers the built-in faces; call once after the application exists.
+void loadGameFonts();
+
+// Points at 96 dpi to pixels: 8.25 -> 11, 9.75 -> 13, 12 -> 16, 13.5 -> 18.
+int pointsToPixels(double points);
+
+// The screens' face (bold).
+QFont screenFont(double points);
+// The intro cards' face.
+QFont cardFont(double points);
+
+}  // namespace sv

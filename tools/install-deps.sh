@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, playing and testing Starvault need.
+# Only what is missing is installed; with everything present this does nothing.
+set -euo pipefail
+
+PACKAGES=(
+  # build
+  build-essential cmake pkg-config
+  qt6-base-dev libgl-dev libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # run: SoundFont for the music, fonts embedded into the program
+  timgm6mb-soundfont fonts-liberation fonts-roboto-unhinted
+  # asset tools: music from ABC notation, sound effects, renders for checks
+  abcmidi sox fluidsynth
+  # headless runs and real-window checks
+  xvfb xauth xdotool imagemagick
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+fi
