@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "map/MapWindow.h"
 #include "platform/Fonts.h"
 
 int main(int argc, char** argv) {
@@ -16,5 +17,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Starvault"));
     sv::loadGameFonts();
-    return 0;
+
+    sv::MapWindow map;
+    if (!map.load()) return 0;
+    map.showAndActivate();
+    return app.exec();
 }

@@ -1,5 +1,6 @@
 #include "map/Galaxy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -21,13 +22,16 @@ struct Placer {
     const ClockFn& clock;
     GalaxyLayout& out;
 
+    // On a screen narrower or lower than one body plus the panel the span
+    // would be negative; the bodies then line up at the edge instead.
+    static double span(int extent) { return std::max(0.0, std::floor(double(extent - 1000 + 1))); }
+
     MapPos draw() {
         MapPos pos;
         random.reseed(clock());
-        pos.left = roundHalfEven(std::floor(double(area.clientWidth - area.panelWidth - 1000 + 1)) *
-                                 random.next());
+        pos.left = roundHalfEven(span(area.clientWidth - area.panelWidth) * random.next());
         random.reseed(clock());
-        pos.top = roundHalfEven(std::floor(double(area.clientHeight - 1000 + 1)) * random.next());
+        pos.top = roundHalfEven(span(area.clientHeight) * random.next());
         ++out.attempts;
         return pos;
     }

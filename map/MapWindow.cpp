@@ -1,0 +1,424 @@
+#include "map/MapWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include "assets/FlagStore.h"
+#include "assets/Pictures.h"
+#include "map/Selection.h"
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+#include "platform/Twips.h"
+
+namespace sv {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(s); }
+QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
+
+constexpr Colour kNavy = rgb(0, 0, 128);
+
+// Until the intro and the start menu exist, start-up goes on as if the start
+// menu had loaded its defaults and START had been pressed for two players.
+void standInForStartMenu(GameState& g) {
+    loadPlayerDefaults(g);
+    FlagStore::instance().loadDefaults();
+    g.numPlayers = 2;
+    startGame(g);
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Map pictures
+
+MapPicture::MapPicture(QWidget* parent, const QString& name, const QString& accessibleName, QSize size)
+    : QLabel(parent) {
+    setObjectName(name);
+    setAccessibleName(accessibleName);
+    resize(size);
+    setAttribute(Qt::WA_TranslucentBackground);
+    hide();
+}
+
+void MapPicture::moveToTwips(const MapPos& pos) {
+    pos_ = pos;
+    move(px(pos.left), px(pos.top));
+}
+
+void MapPicture::mousePressEvent(QMouseEvent* e) {
+    pressed_ = e->button() == Qt::LeftButton;
+    e->accept();
+}
+
+void MapPicture::mouseReleaseEvent(QMouseEvent* e) {
+    if (pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit clicked();
+    pressed_ = false;
+    e->accept();
+}
+
+void MapPicture::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) emit doubleClicked();
+    e->accept();
+}
+
+// ---------------------------------------------------------------------------
+// Side panel
+
+SidePanel::SidePanel(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("picTools")); }
+
+void SidePanel::setBackground(const QColor& c) {
+    background_ = c;
+    update();
+}
+
+int SidePanel::innerHeightTwips() const { return twips(height() - 2 * kBorderPx); }
+
+void SidePanel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), background_);
+    // A sunken edge, two pixels deep.
+    const QColor dark(64, 64, 64), darker(0, 0, 0), light(223, 223, 223), lighter(255, 255, 255);
+    p.setPen(dark);
+    p.drawLine(0, 0, width() - 1, 0);
+    p.drawLine(0, 0, 0, height() - 1);
+    p.setPen(darker);
+    p.drawLine(1, 1, width() - 2, 1);
+    p.drawLine(1, 1, 1, height() - 2);
+    p.setPen(lighter);
+    p.drawLine(width() - 1, 0, width() - 1, height() - 1);
+    p.drawLine(0, height() - 1, width() - 1, height() - 1);
+    p.setPen(light);
+    p.drawLine(width() - 2, 1, width() - 2, height() - 2);
+    p.drawLine(1, height() - 2, width() - 2, height() - 2);
+}
+
+void SidePanel::mousePressEvent(QMouseEvent* e) { e->accept(); }
+void SidePanel::mouseDoubleClickEvent(QMouseEvent* e) { e->accept(); }
+
+// ---------------------------------------------------------------------------
+// The map window
+
+MapWindow::MapWindow(QSize screenPixels) : screen_(screenPixels) {
+    setObjectName(QStringLiteral("frmMap"));
+    setWindowTitle(QStringLiteral("Starvault - Main Map"));
+    if (!screen_.isValid()) screen_ = QGuiApplication::primaryScreen()->size();
+    resize(twipSize(8295, 7710));
+
+    surface_ = new DrawingSurface(this);
+    surface_->setObjectName(QStringLiteral("mapArea"));
+    surface_->setBackground(Qt::black);
+    setCentralWidget(surface_);
+    connect(surface_, &DrawingSurface::clicked, this, &MapWindow::ClearSelection);
+
+    // Pictures from the bottom up: suns, planets, flags, asteroid fields,
+    // station markers, the selection marker; a higher index lies above.
+    const QSize body = twipSize(kBodyW, kBodyH);
+    for (int i = 0; i < kSuns; ++i) {
+        auto* img = new MapPicture(surface_, indexed("imgSun", i), QStringLiteral("Sun %1").arg(i), body);
+        img->setPixmap(pictures::sun());
+        connect(img, &MapPicture::clicked, this, [this, i] {
+            placeMarkerOn(imgSun_[i]);
+            showPanel(sunInfo(game(), i));
+        });
+        imgSun_[i] = img;
+    }
+    for (int i = 0; i < kPlanets; ++i) {
+        auto* img = new MapPicture(surface_, indexed("imgPlanet", i), QStringLiteral("Planet %1").arg(i), body);
+        img->setPixmap(pictures::planet(static_cast<PlanetClass>(i / 3)));
+        connect(img, &MapPicture::clicked, this, [this, i] { SelectPlanet(i); });
+        connect(img, &MapPicture::doubleClicked, this, [this, i] {
+            SelectPlanet(i);
+            enterColony();
+        });
+        imgPlanet_[i] = img;
+    }
+    for (int i = 0; i < kPlanets; ++i) {
+        auto* img = new MapPicture(surface_, indexed("imgFlag", i), QStringLiteral("Flag %1").arg(i),
+                                   twipSize(kFlagW, kFlagH));
+        connect(img, &MapPicture::clicked, this, [this, i] { SelectPlanet(i); });
+        imgFlag_[i] = img;
+    }
+    for (int i = 0; i < kAsteroidFields; ++i) {
+        auto* img = new MapPicture(surface_, indexed("imgAsteroid", i),
+                                   QStringLiteral("Asteroid field %1").arg(i), body);
+        img->setPixmap(pictures::asteroidField());
+        connect(img, &MapPicture::clicked, this, [this, i] {
+            placeMarkerOn(imgAsteroid_[i]);
+            showPanel(asteroidInfo(game(), i));
+        });
+        imgAsteroid_[i] = img;
+    }
+    for (int i = 0; i < kPlanets; ++i) {
+        auto* img = new MapPicture(surface_, indexed("imgStation", i), QStringLiteral("Station %1").arg(i),
+                                   twipSize(kStationW, kStationH));
+        img->setPixmap(pictures::station());
+        imgStation_[i] = img;
+    }
+    imgSelect_ = new MapPicture(surface_, QStringLiteral("imgSelect"), QStringLiteral("Selection marker"), body);
+    imgSelect_->setPixmap(pictures::selectionMarker());
+    // The marker lets clicks through, so a second click (a double-click) on a
+    // marked body still reaches the body.
+    imgSelect_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    buildPanel();
+    buildMenus();
+
+    tmrMusic_ = new GameTimer(this);
+    tmrMusic_->setObjectName(QStringLiteral("tmrMusic"));
+}
+
+MapWindow::~MapWindow() = default;
+
+void MapWindow::buildMenus() {
+    QMenuBar* bar = menuBar();
+    auto add = [this](QMenu* menu, const char* name, const QString& caption) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+
+    QMenu* mnuGame = bar->addMenu(QStringLiteral("&Game"));
+    mnuGame->setObjectName(QStringLiteral("mnuGame"));
+    connect(add(mnuGame, "mnuNew", QStringLiteral("&New Game")), &QAction::triggered, this, [this] {
+        // A new game is a new run: this one ends and the program starts again.
+        endProgram();
+    });
+    connect(add(mnuGame, "mnuLoad", QStringLiteral("&Load Game")), &QAction::triggered, this, [this] {
+        fileDialog(this, QStringLiteral("Load Saved Game File"), QStringLiteral("Saved Games (*.sav)|*.sav"), false);
+        activate();
+    });
+    connect(add(mnuGame, "mnuSave", QStringLiteral("&Save Game")), &QAction::triggered, this, [this] {
+        fileDialog(this, QStringLiteral("Save Game File"), QStringLiteral("Saved Games (*.sav)|*.sav"), true);
+        activate();
+    });
+    mnuGame->addSeparator()->setObjectName(QStringLiteral("mnuDash"));
+    connect(add(mnuGame, "mnuExit", QStringLiteral("&Exit")), &QAction::triggered, this,
+            &MapWindow::endProgram);
+
+    QMenu* mnuOptions = bar->addMenu(QStringLiteral("&Options"));
+    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+    QMenu* mnuMusic = mnuOptions->addMenu(QStringLiteral("&Music"));
+    mnuMusic->setObjectName(QStringLiteral("mnuMusic"));
+    add(mnuMusic, "mnuDynamic", QStringLiteral("D&ynamic"));
+    add(mnuMusic, "mnuDanger", QStringLiteral("&Danger"));
+    add(mnuMusic, "mnuFear", QStringLiteral("&Fear"));
+    add(mnuMusic, "mnuMyst", QStringLiteral("&Mystery"));
+    add(mnuMusic, "mnuIntroDark", QStringLiteral("&Intro Dark"));
+    add(mnuMusic, "mnuIntroSad", QStringLiteral("&Intro Sad"));
+    mnuSound_ = add(mnuOptions, "mnuSound", QStringLiteral("&Sound"));
+    mnuSound_->setCheckable(true);
+
+    QMenu* mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    connect(add(mnuHelp, "mnuContents", QStringLiteral("&Contents")), &QAction::triggered, this, [this] {
+        messageBox(this, QStringLiteral("Help Contents Are Currently Not Available. Please See Other Documentation."));
+        activate();
+    });
+    mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuDash3"));
+    add(mnuHelp, "mnuAbout", QStringLiteral("&About"));
+}
+
+void MapWindow::buildPanel() {
+    picTools_ = new SidePanel(surface_);
+    picTools_->setGeometry(twipRect(5640, 0, kPanelWidth, 7695));
+    picTools_->setBackground(toQColor(kNavy));
+
+    imgStars_ = stretchedPicture(picTools_, QStringLiteral("imgStars"), QRect(60, 60, 2415, 7530),
+                                 pictures::starField());
+
+    captionLabel(picTools_, QStringLiteral("lblDate"), QRect(60, 60, 1275, 255), QStringLiteral("Date/Year:"));
+    lblTurn_ = valueLabel(picTools_, QStringLiteral("lblTurn"), QRect(840, 300, 1635, 255));
+    captionLabel(picTools_, QStringLiteral("lblLead"), QRect(60, 600, 1275, 255), QStringLiteral("Player Name:"));
+    lblLeader_ = valueLabel(picTools_, QStringLiteral("lblLeader"), QRect(840, 840, 1635, 255));
+    captionLabel(picTools_, QStringLiteral("lblEmpire"), QRect(60, 1140, 1275, 255), QStringLiteral("Player Nation:"));
+    lblNation_ = valueLabel(picTools_, QStringLiteral("lblNation"), QRect(840, 1380, 1635, 255));
+    captionLabel(picTools_, QStringLiteral("lblMon"), QRect(60, 1680, 1275, 255), QStringLiteral("Money:"));
+    lblMoney_ = valueLabel(picTools_, QStringLiteral("lblMoney"), QRect(840, 1920, 1635, 255),
+                           Qt::AlignRight, QStringLiteral("0"));
+
+    // The selection panel.
+    picSelect_ = new PictureBox(picTools_, QStringLiteral("picSelect"), QRect(720, 2400, 975, 555));
+    captionLabel(picTools_, QStringLiteral("lblOwner"), QRect(60, 3180, 1275, 255), QStringLiteral("Owner:"));
+    lblSLeader_ = valueLabel(picTools_, QStringLiteral("lblSLeader"), QRect(840, 3420, 1635, 255));
+    captionLabel(picTools_, QStringLiteral("lblKingdom"), QRect(60, 3720, 1275, 255), QStringLiteral("Affiliation:"));
+    lblSNation_ = valueLabel(picTools_, QStringLiteral("lblSNation"), QRect(840, 3960, 1635, 255));
+    captionLabel(picTools_, QStringLiteral("lblPlanet"), QRect(60, 4260, 1275, 255), QStringLiteral("Name:"));
+    lblPName_ = valueLabel(picTools_, QStringLiteral("lblPName"), QRect(840, 4500, 1635, 255));
+    captionLabel(picTools_, QStringLiteral("lblDescribe"), QRect(60, 4800, 1275, 255), QStringLiteral("Description:"));
+    lblSelect_ = valueLabel(picTools_, QStringLiteral("lblSelect"), QRect(840, 5040, 1635, 735));
+
+    cmdEnter_ = flatButton(picTools_, QStringLiteral("cmdEnter"), QRect(360, 6000, 1815, 735),
+                           QStringLiteral("&ENTER"), 13.5);
+    connect(cmdEnter_, &QPushButton::clicked, this, &MapWindow::enterColony);
+    cmdEndTurn_ = flatButton(picTools_, QStringLiteral("cmdEndTurn"), QRect(360, 6840, 1815, 795),
+                             QStringLiteral("END &TURN"), 13.5);
+    connect(cmdEndTurn_, &QPushButton::clicked, this, &MapWindow::endTurn);
+}
+
+bool MapWindow::load() {
+    GameState& g = game();
+    std::string warning = resolutionWarning(screen_.width(), screen_.height());
+    if (!warning.empty()) {
+        if (okCancelBox(this, q(warning), QStringLiteral("Screen Resolution")) == Answer::Ok) {
+            messageBox(this, QStringLiteral("You Have Been Warned!"));
+        } else {
+            messageBox(this, QStringLiteral("Remember to Change to 800 x 600 screen resolution."));
+            return false;
+        }
+    }
+    setFixedSize(screen_);
+    move(0, 0);
+
+    standInForStartMenu(g);
+    setWorldDefaults(g);
+
+    mnuSound_->setChecked(true);
+    return true;
+}
+
+void MapWindow::showAndActivate() {
+    show();
+    activate();
+}
+
+int MapWindow::mapWidthTwips() const { return twips(width()); }
+int MapWindow::mapHeightTwips() const { return twips(height()); }
+
+void MapWindow::activate() {
+    if (!game().mapGenerated) generateGalaxy();
+    refreshHeader();
+}
+
+void MapWindow::layoutPanel() {
+    const int left = mapWidthTwips() - kPanelWidth - 150;
+    const int top = 50;
+    const int height = mapHeightTwips() - top - 800;
+    picTools_->setGeometry(twipRect(left, top, kPanelWidth, height));
+    const int inner = picTools_->innerHeightTwips();
+    QRect stars = imgStars_->geometry();
+    stars.setHeight(px(inner - 120));
+    imgStars_->setGeometry(stars);
+    cmdEndTurn_->move(cmdEndTurn_->x(), px(inner - 795 - 120));
+}
+
+void MapWindow::generateGalaxy() {
+    GameState& g = game();
+    const MapArea area{twips(surface_->width()), twips(surface_->height()), kPanelWidth};
+    GalaxyLayout layout = layoutGalaxy(area, rng());
+
+    surface_->clearDrawing();
+    for (const MapPos& s : layout.stars) surface_->drawPoint(twipPoint(s.left, s.top), Qt::white, 1);
+
+    layoutPanel();
+
+    for (int i = 0; i < kSuns; ++i) {
+        imgSun_[i]->moveToTwips(layout.suns[i]);
+        imgSun_[i]->show();
+    }
+    for (int i = 0; i < kPlanets; ++i) {
+        imgPlanet_[i]->moveToTwips(layout.planets[i]);
+        imgPlanet_[i]->show();
+    }
+    for (int i = 0; i < kAsteroidFields; ++i) {
+        imgAsteroid_[i]->moveToTwips(layout.asteroids[i]);
+        imgAsteroid_[i]->show();
+    }
+
+    FlagStore& flags = FlagStore::instance();
+    for (int i = 0; i < kPlanets; ++i) {
+        Planet& p = g.PlanetTable[i];
+        imgFlag_[i]->moveToTwips(layout.flags[i]);
+        imgStation_[i]->moveToTwips(layout.stations[i]);
+        imgFlag_[i]->setPixmap(flags.imgFlag(p.owner));
+        if (p.owner >= 1 && p.owner <= kMaxPlayers) p.knownBy[p.owner] = true;
+        if (p.owner == 1) {
+            imgFlag_[i]->show();
+            g.PlayerTable[1].homeNamed = true;
+            p.name = askHomePlanetName(p.name).value_or(std::string());
+        }
+        p.land = 1000;
+    }
+    g.mapGenerated = true;
+}
+
+void MapWindow::refreshHeader() {
+    const GameState& g = game();
+    const Player& player = g.PlayerTable[g.currentPlayer];
+    showYear(g.gameYear);
+    picTools_->setBackground(toQColor(player.colour));
+    lblLeader_->setText(q(player.leader));
+    lblNation_->setText(q(player.nation));
+    lblMoney_->setText(q(formatPlain(player.money)));
+}
+
+void MapWindow::showYear(int year) { lblTurn_->setText(q(formatPlain(year)) + QStringLiteral(" A.D.")); }
+
+void MapWindow::setFlagVisible(int planet, bool visible) { imgFlag_[planet]->setVisible(visible); }
+
+std::optional<std::string> MapWindow::askHomePlanetName(const std::string& preset) {
+    auto answer = inputBox(this, QStringLiteral("Enter New Planet Name"), QStringLiteral("Name"), q(preset));
+    if (!answer) return std::nullopt;
+    return answer->toStdString();
+}
+
+void MapWindow::placeMarkerOn(const MapPicture* body) {
+    const MapPos b = body->posTwips();
+    imgSelect_->moveToTwips({b.left + kBodyW / 2.0 - kBodyW / 2.0, b.top + kBodyH / 2.0 - kBodyH / 2.0});
+    imgSelect_->show();
+    picSelect_->setPicture(body->pixmap());
+}
+
+void MapWindow::showPanel(const PanelInfo& info) {
+    picSelect_->setBackground(toQColor(info.background));
+    lblSNation_->setText(q(info.nation));
+    lblSLeader_->setText(q(info.leader));
+    lblPName_->setText(q(info.name));
+    lblSelect_->setText(q(info.description));
+    game().selectedPlanet = static_cast<int16>(info.selectedPlanet);
+}
+
+void MapWindow::SelectPlanet(int planet) {
+    placeMarkerOn(imgPlanet_[planet]);
+    showPanel(planetInfo(game(), planet));
+}
+
+void MapWindow::ClearSelection() {
+    imgSelect_->hide();
+    picSelect_->clearPicture();
+    picSelect_->setBackground(Qt::black);
+    lblSNation_->clear();
+    lblPName_->clear();
+    lblSLeader_->clear();
+    lblSelect_->clear();
+    game().selectedPlanet = -1;
+}
+
+void MapWindow::enterColony() {
+    if (!canEnterColony(game(), imgSelect_->isVisible())) return;
+    if (openColonyScreen) openColonyScreen();
+    activate();
+}
+
+void MapWindow::endTurn() { sv::endTurn(game(), *this); }
+
+QPixmap MapWindow::selectedPicture() const { return picSelect_->picture(); }
+QString MapWindow::selectedDescription() const { return lblSelect_->text(); }
+
+void MapWindow::endProgram() {
+    tmrMusic_->setInterval(0);
+    QApplication::exit(0);
+}
+
+void MapWindow::closeEvent(QCloseEvent* e) {
+    endProgram();
+    e->accept();
+}
+
+}  // namespace sv

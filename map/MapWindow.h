@@ -1,0 +1,150 @@
+#pragma once
+// frmMap: the galaxy map with its side panel, menus and the turn button.
+// Creating and loading it starts the game; closing it ends the program.
+#include <QLabel>
+#include <QMainWindow>
+#include <array>
+#include <functional>
+
+#include "colony/MapLink.h"
+#include "core/GameState.h"
+#include "core/TurnCycle.h"
+#include "map/Galaxy.h"
+#include "map/Selection.h"
+#include "platform/Controls.h"
+#include "platform/Surface.h"
+
+class QAction;
+class QPushButton;
+
+namespace sv {
+
+// A picture on the map: a sun, planet, asteroid field, flag or station marker.
+class MapPicture : public QLabel {
+    Q_OBJECT
+public:
+    MapPicture(QWidget* parent, const QString& name, const QString& accessibleName, QSize size);
+    // Moves the picture to a place in twips of the map's client area.
+    void moveToTwips(const MapPos& pos);
+    MapPos posTwips() const { return pos_; }
+
+signals:
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    MapPos pos_;
+    bool pressed_ = false;
+};
+
+// The side panel picTools: a picture box that keeps clicks to itself.
+class SidePanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit SidePanel(QWidget* parent);
+    void setBackground(const QColor& c);
+    QColor background() const { return background_; }
+    // Height inside the panel's border, in twips.
+    int innerHeightTwips() const;
+    static constexpr int kBorderPx = 2;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    QColor background_{0, 0, 128};
+};
+
+class MapWindow : public QMainWindow, public Activatable, public MapLink, private TurnView {
+    Q_OBJECT
+public:
+    // screenPixels: the screen the game runs on (the primary screen if empty).
+    explicit MapWindow(QSize screenPixels = QSize());
+    ~MapWindow() override;
+
+    // Start-up: the resolution check, the window sized to the screen, the game's
+    // starting values. False when the player chose to leave.
+    bool load();
+    // Shows the window and runs its first activation.
+    void showAndActivate();
+
+    // Activate: lays out the galaxy the first time, refreshes the header always.
+    void activate() override;
+
+    // Selection operations of the map.
+    void SelectPlanet(int planet);
+    void ClearSelection();
+    void enterColony();
+    void endTurn();
+
+    // MapLink, for the colony screens.
+    int mapWidthTwips() const override;
+    int mapHeightTwips() const override;
+    int panelWidthTwips() const override { return kPanelWidth; }
+    QPixmap selectedPicture() const override;
+    QString selectedDescription() const override;
+
+    // The side panel's design width, never changed.
+    static constexpr int kPanelWidth = 2595;
+
+    // Opens the colony screen; replaced by tests that only need to see it asked for.
+    std::function<void()> openColonyScreen;
+
+    DrawingSurface* surface() const { return surface_; }
+    SidePanel* panel() const { return picTools_; }
+    GameTimer* musicTimer() const { return tmrMusic_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildMenus();
+    void buildPanel();
+    void generateGalaxy();
+    void layoutPanel();
+    void refreshHeader() override;
+    void placeMarkerOn(const MapPicture* body);
+    void showPanel(const PanelInfo& info);
+    void endProgram();
+
+    // TurnView
+    void showYear(int year) override;
+    void setFlagVisible(int planet, bool visible) override;
+    std::optional<std::string> askHomePlanetName(const std::string& preset) override;
+    void clearSelection() override { ClearSelection(); }
+
+    QSize screen_;
+    DrawingSurface* surface_ = nullptr;
+    std::array<MapPicture*, kSuns> imgSun_{};
+    std::array<MapPicture*, kPlanets> imgPlanet_{};
+    std::array<MapPicture*, kAsteroidFields> imgAsteroid_{};
+    std::array<MapPicture*, kPlanets> imgFlag_{};
+    std::array<MapPicture*, kPlanets> imgStation_{};
+    MapPicture* imgSelect_ = nullptr;
+
+    SidePanel* picTools_ = nullptr;
+    QLabel* imgStars_ = nullptr;
+    QLabel* lblTurn_ = nullptr;
+    QLabel* lblLeader_ = nullptr;
+    QLabel* lblNation_ = nullptr;
+    QLabel* lblMoney_ = nullptr;
+    PictureBox* picSelect_ = nullptr;
+    QLabel* lblSLeader_ = nullptr;
+    QLabel* lblSNation_ = nullptr;
+    QLabel* lblPName_ = nullptr;
+    QLabel* lblSelect_ = nullptr;
+    QPushButton* cmdEnter_ = nullptr;
+    QPushButton* cmdEndTurn_ = nullptr;
+
+    QAction* mnuSound_ = nullptr;
+    GameTimer* tmrMusic_ = nullptr;
+};
+
+}  // namespace sv

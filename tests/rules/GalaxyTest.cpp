@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "map/Galaxy.h"
+
+using namespace sv;
+
+namespace {
+
+// Every pair that the rules keep apart, checked at the spacing actually required.
+void expectSpacing(const GalaxyLayout& g, const std::string& where) {
+    for (int i = 0; i < kSuns; ++i)
+        for (int j = 0; j < i; ++j)
+            EXPECT_FALSE(tooClose(g.suns[i], g.suns[j], kSunSpacing)) << where << " suns " << i << "," << j;
+    for (int i = 0; i < kPlanets; ++i) {
+        for (int j = 0; j < i; ++j)
+            EXPECT_FALSE(tooClose(g.planets[i], g.planets[j], kBodySpacing)) << where << " planets";
+        for (const MapPos& s : g.suns)
+            EXPECT_FALSE(tooClose(g.planets[i], s, kBodySpacing)) << where << " planet " << i << " by a sun";
+    }
+    for (const MapPos& a : g.asteroids) {
+        for (const MapPos& p : g.planets) EXPECT_FALSE(tooClose(a, p, kBodySpacing)) << where;
+        for (const MapPos& s : g.suns) EXPECT_FALSE(tooClose(a, s, kBodySpacing)) << where;
+    }
+}
+
+template <class Range>
+void expectInside(const Range& bodies, const MapArea& area, const std::string& where) {
+    for (const MapPos& b : bodies) {
+        EXPECT_GE(b.left, 0) << where;
+        EXPECT_GE(b.top, 0) << where;
+        EXPECT_LE(b.left, area.clientWidth - area.panelWidth - 999) << where;
+        EXPECT_LE(b.top, area.clientHeight - 999) << where;
+        EXPECT_EQ(b.left, std::floor(b.left)) << where << ": whole twips";
+    }
+}
+
+}  // namespace
+
+TEST(Galaxy, TooCloseNeedsBothDistancesNonZeroAndBelowTheSpacing) {
+    struct Case { MapPos b; bool close; };
+    const MapPos p{1000, 1000};
+    for (Case c : {Case{{1500, 1500}, true}, {{1000, 1001}, false}, {{1001, 1000}, false},
+                   {{1999, 1999}, true}, {{2000, 1500}, false}, {{1500, 2000}, false},
+                   {{1, 1}, true}, {{0, 1500}, false}}) {
+        EXPECT_EQ(tooClose(c.b, p, 1000), c.close) << c.b.left << "," << c.b.top;
+    }
+}
+
+TEST(Galaxy, ManyRunsKeepSpacingAndAreaOnEveryScreen) {
+    struct Screen { int w, h; bool fullSpacing; };
+    // Client sizes in pixels (below the menu bar).
+    for (Screen s : {Screen{800, 578, true}, {1024, 746, true}, {1920, 1058, true}, {640, 458, false}}) {
+        MapArea area{s.w * 15, s.h * 15, 2595};
+        Random random(777);
+        std::uint64_t clock = 1000;
+        for (int run = 0; run < 60; ++run) {
+            GalaxyLayout g = layoutGalaxy(area, random, [&] { return clock; });  // same second every draw
+            std::string where = std::to_string(s.w) + "x" + std::to_string(s.h) + " run " + std::to_string(run);
+            expectInside(g.suns, area, where);
+            expectInside(g.planets, area, where);
+            expectInside(g.asteroids, area, where);
+            EXPECT_EQ(g.stars.size(), size_t(kStarCount));
+            for (const MapPos& st : g.stars) {
+                EXPECT_GE(st.left, 0);
+                EXPECT_LE(st.left, area.clientWidth + 1);
+                EXPECT_LE(st.top, area.clientHeight + 1);
+            }
+            if (s.fullSpacing) {
+                EXPECT_EQ(g.relaxedBodies, 0) << where;
+                expectSpacing(g, where);
+            }
+        }
+    }
+}
+
+TEST(Galaxy, FlagsAndStationsStandBesideTheirPlanets) {
+    MapArea area{12000, 8670, 2595};
+    Random random(5);
+    GalaxyLayout g = layoutGalaxy(area, random, [] { return 1; });
+    for (int i = 0; i < kPlanets; ++i) {
+        EXPECT_EQ(g.flags[i].left, g.planets[i].left + 270);
+        EXPECT_EQ(g.flags[i].top, g.planets[i].top - 90);
+        EXPECT_EQ(g.stations[i].left, g.planets[i].left + 588.75);
+        EXPECT_EQ(g.stations[i].top, g.planets[i].top - 165);
+    }
+}
+
+TEST(Galaxy, AsteroidFieldsMayOverlapEachOther) {
+    // On a small area the six fields crowd together; they are never tested
+    // against each other, so some pair ends up closer than the spacing.
+    MapArea area{6000, 5000, 2595};
+    Random random(11);
+    bool overlapSeen = false;
+    for (int run = 0; run < 50 && !overlapSeen; ++run) {
+        GalaxyLayout g = layoutGalaxy(area, random, [] { return 7; });
+        for (int i = 0; i < kAsteroidFields; ++i)
+            for (int j = 0; j < i; ++j)
+                if (tooClose(g.asteroids[i], g.asteroids[j], kBodySpacing)) overlapSeen = true;
+    }
+    EXPECT_TRUE(overlapSeen);
+}
+
+TEST(Galaxy, TinyScreensStillPlaceEveryBody) {
+    // 320 x 240 and even smaller: the spacing eases until every body has a place.
+    for (auto [w, h] : {std::pair{320, 218}, {200, 150}, {180, 80}}) {
+        MapArea area{w * 15, h * 15, 2595};
+        Random random(3);
+        GalaxyLayout g = layoutGalaxy(area, random, [] { return 9; });
+        std::string where = std::to_string(w) + "x" + std::to_string(h);
+        for (const MapPos& p : g.planets) {
+            EXPECT_GE(p.left, 0) << where;
+            EXPECT_GE(p.top, 0) << where;
+        }
+        EXPECT_GT(g.attempts, kSuns + kPlanets + kAsteroidFields - 1) << where;
+    }
+}
+
+TEST(Galaxy, ReseedingMixesTheClockInsteadOfRestartingTheSequence) {
+    Random a(42), b(42);
+    a.reseed(100);
+    b.reseed(100);
+    double first = a.next();
+    EXPECT_EQ(first, b.next());
+    a.reseed(100);  // the same clock reading again
+    EXPECT_NE(a.next(), first);
+    for (int i = 0; i < 1000; ++i) {
+        double r = a.next();
+        ASSERT_GE(r, 0.0);
+        ASSERT_LT(r, 1.0);
+    }
+}
