@@ -14,7 +14,10 @@ QString titleOr(const QString& t) { return t.isEmpty() ? kAppTitle : t; }
 
 int runBox(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QString& title,
            QMessageBox::StandardButtons buttons) {
-    QMessageBox box(icon, titleOr(title), text, buttons, parent);
+    // Texts break their lines with CR LF; the box shows each as one line break.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(icon, titleOr(title), shown, buttons, parent);
     box.setObjectName(QStringLiteral("messageBox"));
     box.setFont(screenFont(8.25));
     return box.exec();

@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "assets/FlagStore.h"
+#include "core/GameState.h"
+#include "map/MapWindow.h"
+#include "platform/Controls.h"
+#include "support/ModalResponder.h"
+
+using namespace sv;
+
+namespace {
+
+class MapWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { game() = GameState{}; }
+
+    // Starts the game at 800 x 600 and names the home planet.
+    std::unique_ptr<MapWindow> startGame(const QString& homeName = QStringLiteral("New Earth")) {
+        auto map = std::make_unique<MapWindow>(QSize(800, 600));
+        ModalResponder responder;
+        responder.then(ModalResponder::answer(homeName));
+        EXPECT_TRUE(map->load());
+        map->showAndActivate();
+        EXPECT_TRUE(responder.done());
+        seen = responder.seen();
+        return map;
+    }
+
+    template <class T = QWidget>
+    T* find(QWidget* map, const char* name) {
+        T* w = map->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QString text(QWidget* map, const char* name) { return find<QLabel>(map, name)->text(); }
+    MapPicture* picture(QWidget* map, const char* kind, int i) {
+        return map->findChild<MapPicture*>(QStringLiteral("%1(%2)").arg(QLatin1String(kind)).arg(i));
+    }
+    void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+    struct Panel { QString leader, nation, name, description; QColor background; };
+    Panel panel(QWidget* map) {
+        return {text(map, "lblSLeader"), text(map, "lblSNation"), text(map, "lblPName"),
+                text(map, "lblSelect"), find<PictureBox>(map, "picSelect")->background()};
+    }
+
+    std::vector<SeenBox> seen;
+};
+
+int visibleCount(QWidget* map, const char* kind, int n) {
+    int count = 0;
+    for (int i = 0; i < n; ++i)
+        if (map->findChild<QWidget*>(QStringLiteral("%1(%2)").arg(QLatin1String(kind)).arg(i))->isVisible()) ++count;
+    return count;
+}
+
+}  // namespace
+
+TEST_F(MapWindowTest, StartUpLaysOutTheGalaxyAndShowsPlayerOne) {
+    auto map = startGame(QStringLiteral("Gaia Prime"));
+    ASSERT_EQ(seen.size(), 1u);  // no resolution warning at 800 x 600
+    EXPECT_EQ(seen[0].kind, "input");
+    EXPECT_EQ(seen[0].title, "Name");
+    EXPECT_EQ(seen[0].text, "Enter New Planet Name");
+    EXPECT_EQ(seen[0].value, "New Earth");
+    EXPECT_EQ(game().PlanetTable[0].name, "Gaia Prime");
+
+    EXPECT_EQ(visibleCount(map.get(), "imgSun", kSuns), 5);
+    EXPECT_EQ(visibleCount(map.get(), "imgPlanet", kPlanets), 27);
+    EXPECT_EQ(visibleCount(map.get(), "imgAsteroid", kAsteroidFields), 6);
+    EXPECT_EQ(visibleCount(map.get(), "imgFlag", kPlanets), 1);
+    EXPECT_TRUE(picture(map.get(), "imgFlag", 0)->isVisible());
+    EXPECT_EQ(visibleCount(map.get(), "imgStation", kPlanets), 0);
+    EXPECT_FALSE(find(map.get(), "imgSelect")->isVisible());
+
+    EXPECT_EQ(text(map.get(), "lblTurn"), "2100 A.D.");
+    EXPECT_EQ(text(map.get(), "lblLeader"), "Cmdr. Adrian");
+    EXPECT_EQ(text(map.get(), "lblNation"), "Federation");
+    EXPECT_EQ(text(map.get(), "lblMoney"), "1000");
+    EXPECT_EQ(map->panel()->background(), QColor(255, 0, 0));
+    // The panel stands at the right edge: left 9255, top 50, height 8150 twips.
+    EXPECT_EQ(map->panel()->geometry(), QRect(617, 3, 173, 543));
+    EXPECT_EQ(map->size(), QSize(800, 600));
+
+    // Each home planet is known to its owner; player 1 also knows planet 1.
+    const GameState& g = game();
+    for (int k = 1; k <= 8; ++k) EXPECT_TRUE(g.PlanetTable[k - 1].knownBy[k]) << k;
+    EXPECT_TRUE(g.PlanetTable[1].knownBy[1]);
+    EXPECT_FALSE(g.PlanetTable[2].knownBy[1]);
+    for (const Planet& p : g.PlanetTable) EXPECT_EQ(p.land, 1000);
+    EXPECT_TRUE(g.mapGenerated);
+    EXPECT_EQ(g.selectedPlanet, -1);
+
+    // The star field stays drawn on the window.
+    int stars = 0;
+    const QImage& drawing = map->surface()->drawing();
+    for (int y = 0; y < drawing.height(); ++y)
+        for (int x = 0; x < drawing.width(); ++x)
+            if (drawing.pixelColor(x, y) == Qt::white) ++stars;
+    EXPECT_GT(stars, 900);
+}
+
+TEST_F(MapWindowTest, ResolutionWarningAt1024x768) {
+    const QString expected = QStringLiteral(
+        "The Current Resolution of Your Screen is:  1024 x 768\n\n"
+        "If your Screen's Resolution is below 800 x 600 then you may have difficulty with this game "
+        "in that you may not be able to see the entire screen.\n\n"
+        "This game was designed for a 800 x 600 screen resolution and may not appear as intended "
+        "for anything above or below 800 x 600.\n\n"
+        "In this Case we strongly recommend that you change the setting of your Screen Resolution "
+        "to 800 x 600 or higher");
+    {
+        MapWindow map(QSize(1024, 768));
+        ModalResponder responder;
+        responder.then(ModalResponder::press(QMessageBox::Ok)).then(ModalResponder::press(QMessageBox::Ok));
+        EXPECT_TRUE(map.load());
+        ASSERT_EQ(responder.seen().size(), 2u);
+        EXPECT_EQ(responder.seen()[0].title, "Screen Resolution");
+        EXPECT_EQ(responder.seen()[0].text, expected);
+        EXPECT_EQ(responder.seen()[1].title, "Starvault");
+        EXPECT_EQ(responder.seen()[1].text, "You Have Been Warned!");
+        EXPECT_EQ(map.size(), QSize(1024, 768));  // sized to the real screen
+    }
+    {
+        MapWindow map(QSize(1024, 768));
+        ModalResponder responder;
+        responder.then(ModalResponder::press(QMessageBox::Cancel)).then(ModalResponder::press(QMessageBox::Ok));
+        EXPECT_FALSE(map.load());
+        ASSERT_EQ(responder.seen().size(), 2u);
+        EXPECT_EQ(responder.seen()[1].text, "Remember to Change to 800 x 600 screen resolution.");
+        EXPECT_EQ(responder.seen()[1].title, "Starvault");
+    }
+}
+
+TEST_F(MapWindowTest, SelectionPanelShowsWhatThePlayerKnows) {
+    auto map = startGame();
+    int entered = 0;
+    map->openColonyScreen = [&] { ++entered; };
+    game().PlanetTable[10].knownBy[1] = true;  // an explored planet of nobody
+
+    struct Case {
+        const char* kind;
+        int index;
+        Panel want;
+        int selected;
+    };
+    const QColor black(0, 0, 0);
+    const Case cases[] = {
+        {"imgPlanet", 0, {"Cmdr. Adrian", "Federation", "New Earth", "Terran Class Planet", QColor(255, 0, 0)}, 0},
+        {"imgPlanet", 1, {"Gen. Michaels", "Confederacy", "Terra Prime", "Terran Class Planet", QColor(0, 0, 255)}, 1},
+        {"imgPlanet", 5, {"???", "UNEXPLORED", "UNKNOWN", "Ocean Class Planet", black}, -1},
+        {"imgPlanet", 20, {"???", "UNEXPLORED", "UNKNOWN", "Inferno Class Planet", black}, -1},
+        {"imgPlanet", 21, {"???", "UNEXPLORED", "UNKNOWN", "Ringed Gaseous Class Planet", black}, -1},
+        {"imgPlanet", 26, {"???", "UNEXPLORED", "UNKNOWN", "Lunar Gaseous Class Planet", black}, -1},
+        {"imgPlanet", 10, {"None", "Independent", "Centarii 2", "Desert Class Planet", black}, 10},
+        {"imgSun", 2, {"Nobody", "It's a Star!", "Vega", "Yellow Medium Sized Star", black}, -1},
+        {"imgAsteroid", 4, {"N/A", "UNEXPLORED", "N/A", "Orbiting Asteroids", black}, -1},
+        {"imgFlag", 0, {"Cmdr. Adrian", "Federation", "New Earth", "Terran Class Planet", QColor(255, 0, 0)}, 0},
+    };
+    QWidget* marker = find(map.get(), "imgSelect");
+    for (const Case& c : cases) {
+        MapPicture* body = picture(map.get(), c.kind, c.index);
+        click(body);
+        Panel got = panel(map.get());
+        std::string where = std::string(c.kind) + " " + std::to_string(c.index);
+        EXPECT_EQ(got.leader, c.want.leader) << where;
+        EXPECT_EQ(got.nation, c.want.nation) << where;
+        EXPECT_EQ(got.name, c.want.name) << where;
+        EXPECT_EQ(got.description, c.want.description) << where;
+        EXPECT_EQ(got.background, c.want.background) << where;
+        EXPECT_EQ(game().selectedPlanet, c.selected) << where;
+        EXPECT_TRUE(marker->isVisible()) << where;
+        QWidget* target = std::string(c.kind) == "imgFlag" ? picture(map.get(), "imgPlanet", c.index) : body;
+        EXPECT_EQ(marker->geometry(), target->geometry()) << where << ": the marker covers the body";
+        EXPECT_FALSE(find<PictureBox>(map.get(), "picSelect")->picture().isNull()) << where;
+
+        // ENTER opens the colony screen only for the player's own planet.
+        click(find(map.get(), "cmdEnter"));
+        EXPECT_EQ(entered, c.selected == 0 ? 1 : 0) << where;
+        entered = 0;
+    }
+
+    // Own planet, then a sun: ENTER opens nothing. Own planet, then the map: nothing.
+    click(picture(map.get(), "imgPlanet", 0));
+    click(picture(map.get(), "imgSun", 0));
+    click(find(map.get(), "cmdEnter"));
+    click(picture(map.get(), "imgPlanet", 0));
+    QTest::mouseClick(map->surface(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_FALSE(marker->isVisible());
+    EXPECT_EQ(panel(map.get()).leader, "");
+    EXPECT_EQ(panel(map.get()).description, "");
+    EXPECT_TRUE(find<PictureBox>(map.get(), "picSelect")->picture().isNull());
+    EXPECT_EQ(game().selectedPlanet, -1);
+    click(find(map.get(), "cmdEnter"));
+    EXPECT_EQ(entered, 0);
+}
+
+TEST_F(MapWindowTest, DoubleClickThroughTheMarkerOpensOnlyTheOwnColony) {
+    auto map = startGame();
+    int entered = 0;
+    map->openColonyScreen = [&] { ++entered; };
+    QWindow* window = map->windowHandle();
+    ASSERT_NE(window, nullptr);
+    // Keep planets 0 and 1 clear of other bodies so the clicks land on them.
+    picture(map.get(), "imgPlanet", 0)->moveToTwips({0, 0});
+    picture(map.get(), "imgPlanet", 1)->moveToTwips({1500, 0});
+    for (const char* kind : {"imgSun", "imgAsteroid", "imgFlag"})
+        for (int i = 0; i < 6; ++i)
+            if (auto* p = picture(map.get(), kind, i)) p->hide();
+    for (int i = 2; i < kPlanets; ++i) picture(map.get(), "imgPlanet", i)->hide();
+
+    auto centreInWindow = [&](int planet) {
+        QWidget* body = picture(map.get(), "imgPlanet", planet);
+        return body->mapTo(map.get(), body->rect().center());
+    };
+    // A plain click first puts the marker over the body; the double-click that
+    // follows must still reach the planet beneath it.
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreInWindow(0));
+    EXPECT_EQ(game().selectedPlanet, 0);
+    QTest::mouseDClick(window, Qt::LeftButton, {}, centreInWindow(0));
+    EXPECT_EQ(entered, 1);
+    QTest::mouseDClick(window, Qt::LeftButton, {}, centreInWindow(1));
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(game().selectedPlanet, 1);
+}
+
+TEST_F(MapWindowTest, HeaderIsReadAgainWhenAModalScreenCloses) {
+    auto map = startGame();
+    map->openColonyScreen = [&] {
+        QDialog screen(map.get());
+        ModalResponder responder;
+        responder.then([](QDialog* d) {
+            sv::game().PlayerTable[1].money = 1234;
+            d->accept();
+        });
+        execOver(screen, *map);
+    };
+    click(picture(map.get(), "imgPlanet", 0));
+    click(find(map.get(), "cmdEnter"));
+    EXPECT_EQ(text(map.get(), "lblMoney"), "1234");
+}
+
+TEST_F(MapWindowTest, EndTurnHandsOverToPlayerTwo) {
+    auto map = startGame();
+    click(picture(map.get(), "imgPlanet", 0));
+    ModalResponder responder;
+    responder.then(ModalResponder::answer(QStringLiteral("Terra Prime")));
+    click(find(map.get(), "cmdEndTurn"));
+    ASSERT_EQ(responder.seen().size(), 1u);
+    EXPECT_EQ(responder.seen()[0].value, "Terra Prime");
+    EXPECT_EQ(responder.seen()[0].title, "Name");
+
+    EXPECT_EQ(text(map.get(), "lblLeader"), "Gen. Michaels");
+    EXPECT_EQ(text(map.get(), "lblNation"), "Confederacy");
+    EXPECT_EQ(text(map.get(), "lblMoney"), "1100");
+    EXPECT_EQ(text(map.get(), "lblTurn"), "2100 A.D.");
+    EXPECT_EQ(map->panel()->background(), QColor(0, 0, 255));
+    EXPECT_FALSE(picture(map.get(), "imgFlag", 0)->isVisible());
+    EXPECT_TRUE(picture(map.get(), "imgFlag", 1)->isVisible());
+    EXPECT_FALSE(find(map.get(), "imgSelect")->isVisible());
+    EXPECT_EQ(game().selectedPlanet, -1);
+
+    click(find(map.get(), "cmdEndTurn"));  // back to player 1, a year on
+    EXPECT_EQ(text(map.get(), "lblTurn"), "2101 A.D.");
+    EXPECT_EQ(text(map.get(), "lblMoney"), "1100");
+}
+
+TEST_F(MapWindowTest, MenuDialogsShowTheirTextsAndChangeNothing) {
+    auto map = startGame();
+    ModalResponder responder;
+    responder.then(ModalResponder::reject()).then(ModalResponder::reject())
+        .then(ModalResponder::press(QMessageBox::Ok));
+    map->findChild<QAction*>(QStringLiteral("mnuLoad"))->trigger();
+    map->findChild<QAction*>(QStringLiteral("mnuSave"))->trigger();
+    map->findChild<QAction*>(QStringLiteral("mnuContents"))->trigger();
+    ASSERT_EQ(responder.seen().size(), 3u);
+    EXPECT_EQ(responder.seen()[0].title, "Load Saved Game File");
+    EXPECT_EQ(responder.seen()[0].value, "Saved Games (*.sav)");
+    EXPECT_EQ(responder.seen()[1].title, "Save Game File");
+    EXPECT_EQ(responder.seen()[1].value, "Saved Games (*.sav)");
+    EXPECT_EQ(responder.seen()[2].title, "Starvault");
+    EXPECT_EQ(responder.seen()[2].text,
+              "Help Contents Are Currently Not Available. Please See Other Documentation.");
+    EXPECT_EQ(text(map.get(), "lblMoney"), "1000");
+}
