@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -285,11 +286,26 @@ bool MapWindow::load() {
 
 void MapWindow::showAndActivate() {
     show();
+    // Under a window manager the frame arrives a moment after the window is
+    // shown; the window's outer size, frame included, is the screen's.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 400 && frameGeometry().size() == size())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        const QSize frame = frameGeometry().size() - size();
+        if (frame.width() > 0 || frame.height() > 0) {
+            setFixedSize(screen_ - frame);
+            move(0, 0);
+            QCoreApplication::processEvents();
+        }
+    }
     activate();
 }
 
-int MapWindow::mapWidthTwips() const { return twips(width()); }
-int MapWindow::mapHeightTwips() const { return twips(height()); }
+// The outer size set at start-up: the screen's.
+int MapWindow::mapWidthTwips() const { return twips(screen_.width()); }
+int MapWindow::mapHeightTwips() const { return twips(screen_.height()); }
 
 void MapWindow::activate() {
     if (!game().mapGenerated) generateGalaxy();
