@@ -1,0 +1,228 @@
+#include "colony/ColonyScreen.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "colony/ProductionScreen.h"
+#include "colony/ResearchScreen.h"
+#include "colony/rules/ColonyRules.h"
+#include "core/GameState.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+
+namespace sv {
+
+namespace {
+
+constexpr int kWidth = 9060, kHeight = 7605;
+
+QString plain(long long v) { return QString::fromStdString(formatPlain(v)); }
+
+struct WorkerRow {
+    const char* caption;
+    const char* captionText;
+    int captionTop;
+    const char* count;  // nullptr: the draft has no count
+    int countTop;
+    int sliderTop, sliderHeight;
+    int figureTop;
+};
+
+constexpr std::array<WorkerRow, ColonyScreen::kSliders> kWorkerRows{{
+    {"lblFarm", "Farms:", 1800, "lblFarms", 2040, 1860, 435, 1980},
+    {"lblMine", "Mines:", 2340, "lblMines", 2580, 2400, 450, 2460},
+    {"lblFactory", "Factories:", 2880, "lblFactories", 3120, 2940, 450, 3000},
+    {"lblLab", "Labs:", 3480, "lblLabs", 3720, 3480, 450, 3600},
+    {"lblDraft", "Draft:", 4140, nullptr, 0, 4080, 450, 4200},
+}};
+
+const QString kShortageText = QStringLiteral(
+    "There is insufficient food being produced to feed the population. If this continues, "
+    "starvation will occur! Are you sure you want to allow this?");
+
+}  // namespace
+
+void openColonyScreen(QWidget* mapWindow, MapLink& map, Activatable& mapActivation) {
+    ColonyScreen screen(mapWindow, map);
+    execOver(screen, mapActivation);
+}
+
+ColonyScreen::ColonyScreen(QWidget* owner, MapLink& map)
+    : ScreenFrame(owner, map, QStringLiteral("frmColony"), QStringLiteral("Colony Screen"), kWidth,
+                  kHeight, QRect(60, 60, 8925, 7470)) {
+    picPlanet_ = new PictureBox(this, QStringLiteral("picPlanet"), QRect(60, 60, 975, 555));
+    picPlanet_->setBackground(Qt::black);
+    captionLabel(this, QStringLiteral("lblPlanet"), QRect(1140, 60, 1395, 555),
+                 QStringLiteral("Colony Name:"));
+    lblName_ = valueLabel(this, QStringLiteral("lblName"), QRect(2580, 60, 3915, 555),
+                          Qt::AlignHCenter, QString(), 12);
+
+    captionLabel(this, QStringLiteral("lblOwner"), QRect(6540, 120, 1275, 255),
+                 QStringLiteral("Owner:"));
+    lblLeader_ = valueLabel(this, QStringLiteral("lblLeader"), QRect(7320, 360, 1635, 255));
+    captionLabel(this, QStringLiteral("lblKingdom"), QRect(6540, 660, 1275, 255),
+                 QStringLiteral("Affiliation:"));
+    lblNation_ = valueLabel(this, QStringLiteral("lblNation"), QRect(7320, 900, 1635, 255));
+    captionLabel(this, QStringLiteral("lblMon"), QRect(6540, 1200, 1275, 255),
+                 QStringLiteral("Money:"));
+    lblMoney_ = valueLabel(this, QStringLiteral("lblMoney"), QRect(7320, 1440, 1635, 255),
+                           Qt::AlignRight, QStringLiteral("0"));
+    captionLabel(this, QStringLiteral("lblDescribe"), QRect(6540, 1740, 1275, 255),
+                 QStringLiteral("Description:"));
+    lblSelect_ = valueLabel(this, QStringLiteral("lblSelect"), QRect(7320, 1980, 1635, 735));
+
+    captionLabel(this, QStringLiteral("lblLand"), QRect(60, 720, 1275, 255),
+                 QStringLiteral("Land:"));
+    lblLands_ = valueLabel(this, QStringLiteral("lblLands"), QRect(840, 960, 1095, 255),
+                           Qt::AlignRight);
+    captionLabel(this, QStringLiteral("lblHouse"), QRect(2100, 720, 1275, 255),
+                 QStringLiteral("Residences:"));
+    lblHouses_ = valueLabel(this, QStringLiteral("lblHouses"), QRect(2880, 960, 1095, 255),
+                            Qt::AlignRight);
+    captionLabel(this, QStringLiteral("lblBarrack"), QRect(4080, 720, 1275, 255),
+                 QStringLiteral("Barracks:"));
+    lblBarracks_ = valueLabel(this, QStringLiteral("lblBarracks"), QRect(4860, 960, 1095, 255),
+                              Qt::AlignRight);
+    captionLabel(this, QStringLiteral("lblPopulate"), QRect(60, 1260, 1275, 255),
+                 QStringLiteral("Population:"));
+    lblPop_ = valueLabel(this, QStringLiteral("lblPop"), QRect(840, 1500, 1095, 255),
+                         Qt::AlignRight);
+
+    for (int i = 0; i < kSliders; ++i) {
+        const WorkerRow& row = kWorkerRows[i];
+        captionLabel(this, QLatin1String(row.caption),
+                     QRect(60, row.captionTop, i == 4 ? 1875 : 1275, 255),
+                     QLatin1String(row.captionText));
+        if (row.count)
+            structureCounts_[i] = valueLabel(this, QLatin1String(row.count),
+                                             QRect(840, row.countTop, 1095, 255), Qt::AlignRight);
+        sliders_[i] = new TrackBar(this, arrayName("sldWorkers", i),
+                                   QRect(2040, row.sliderTop, 3315, row.sliderHeight));
+        sliderFigures_[i] = valueLabel(this, arrayName("lblSlidPop", i),
+                                       QRect(5400, row.figureTop, 1095, 255), Qt::AlignRight);
+        connect(sliders_[i], &TrackBar::scrolled, this, [this, i] { sliderMoved(i); });
+    }
+
+    captionLabel(this, QStringLiteral("lblUnemployed"), QRect(2400, 4620, 1275, 255),
+                 QStringLiteral("Unemployed:"));
+    captionLabel(this, QStringLiteral("lblEmployed"), QRect(3840, 4620, 1275, 255),
+                 QStringLiteral("Employed:"));
+    lblAvailable_ = valueLabel(this, QStringLiteral("lblAvailable"), QRect(3000, 4860, 1455, 255));
+
+    captionLabel(this, QStringLiteral("lblFood"), QRect(120, 5460, 1455, 255),
+                 QStringLiteral("Food Produced:"));
+    lblFoodProd_ = valueLabel(this, QStringLiteral("lblFoodProd"), QRect(120, 5700, 1455, 255));
+    captionLabel(this, QStringLiteral("lblFeed"), QRect(1620, 5460, 1455, 255),
+                 QStringLiteral("Food Needed:"));
+    lblFeedPop_ = valueLabel(this, QStringLiteral("lblFeedPop"), QRect(1620, 5700, 1455, 255));
+    captionLabel(this, QStringLiteral("lblFoodSur"), QRect(3120, 5460, 1455, 255),
+                 QStringLiteral("Food Surplus:"));
+    lblFoodPlus_ = valueLabel(this, QStringLiteral("lblFoodPlus"), QRect(3120, 5700, 1455, 255));
+    valueLabel(this, QStringLiteral("lblFoodStatus"), QRect(120, 6000, 4455, 255));
+
+    auto* product = flatButton(this, QStringLiteral("cmdProduct"), QRect(6660, 2880, 1455, 495),
+                               QStringLiteral("&Production"));
+    auto* research = flatButton(this, QStringLiteral("cmdResearch"), QRect(6660, 3480, 1455, 495),
+                                QStringLiteral("&Research"));
+    auto* close = flatButton(this, QStringLiteral("cmdClose"), QRect(7680, 6960, 1215, 495),
+                             QStringLiteral("&CLOSE"));
+    connect(product, &QPushButton::clicked, this, &ColonyScreen::production);
+    connect(research, &QPushButton::clicked, this, &ColonyScreen::research);
+    connect(close, &QPushButton::clicked, this, &ColonyScreen::closeColony);
+}
+
+Planet& ColonyScreen::planet() { return game().PlanetTable[game().selectedPlanet]; }
+
+void ColonyScreen::activate() {
+    Planet& p = planet();
+    Player& player = game().current();
+
+    lblName_->setText(QStringLiteral("Colony Of:   ") + QString::fromStdString(p.name));
+    showPlayerColour(lblName_);
+    lblLeader_->setText(QString::fromStdString(player.leader));
+    lblNation_->setText(QString::fromStdString(player.nation));
+    lblMoney_->setText(plain(player.money));
+    lblSelect_->setText(map().selectedDescription());
+    picPlanet_->setPicture(map().selectedPicture());
+
+    lblLands_->setText(plain(p.land));
+    lblPop_->setText(plain(p.population));
+    lblHouses_->setText(plain(p.residences()));
+    lblBarracks_->setText(plain(p.barracks()));
+    const std::array<int16, 4> counts{p.farms(), p.mines(), p.factories(), p.labs()};
+    for (int i = 0; i < 4; ++i) structureCounts_[i]->setText(plain(counts[i]));
+
+    lblFoodProd_->setText(plain(colony::foodProduced(p.farmWorkers)));
+    lblFeedPop_->setText(plain(p.population));
+    lblFoodPlus_->setText(plain(p.foodSurplus));
+
+    // A slider without structures behind it is hidden and keeps its range.
+    for (int i = 0; i < 4; ++i) {
+        if (counts[i] <= 0) {
+            sliders_[i]->hide();
+        } else {
+            sliders_[i]->show();
+            sliders_[i]->setMaximum(counts[i]);
+        }
+    }
+    // A stored count outside the slider's range shows at the nearer end.
+    const std::array<int16, 4> workers{p.farmWorkers, p.mineWorkers, p.factoryWorkers,
+                                       p.labWorkers};
+    for (int i = 0; i < 4; ++i) sliders_[i]->setValueByCode(workers[i]);
+    takeSliderValues();
+}
+
+void ColonyScreen::takeSliderValues() {
+    std::array<int, kSliders> values{};
+    for (int i = 0; i < kSliders; ++i) {
+        values[i] = sliders_[i]->value();
+        lastValues_[i] = values[i];
+        sliderFigures_[i]->setText(plain(values[i]));
+    }
+    lblAvailable_->setText(
+        QString::fromStdString(colony::shareFigure(planet().population, values)));
+}
+
+void ColonyScreen::sliderMoved(int k) {
+    std::array<int, kSliders> values{};
+    for (int i = 0; i < kSliders; ++i) values[i] = sliders_[i]->value();
+    const int donor = colony::rebalance(values, lastValues_, k, planet().population);
+    if (donor >= 0) sliders_[donor]->setValueByCode(values[donor]);
+    takeSliderValues();
+    const int16 food = colony::foodProduced(saturate16(sliders_[0]->value()));
+    lblFoodProd_->setText(plain(food));
+    lblFoodPlus_->setText(plain(colony::foodSurplus(food, planet().population)));
+}
+
+void ColonyScreen::storeWorkers() {
+    Planet& p = planet();
+    p.farmWorkers = saturate16(sliders_[0]->value());
+    p.mineWorkers = saturate16(sliders_[1]->value());
+    p.factoryWorkers = saturate16(sliders_[2]->value());
+    p.labWorkers = saturate16(sliders_[3]->value());
+    p.productionPoints = p.factoryWorkers;
+}
+
+void ColonyScreen::production() {
+    storeWorkers();
+    ProductionScreen screen(this, map());
+    openOver(screen);
+}
+
+void ColonyScreen::research() {
+    ResearchScreen screen(this, map());
+    openOver(screen);
+}
+
+void ColonyScreen::closeColony() {
+    storeWorkers();
+    Planet& p = planet();
+    p.foodProduced = colony::foodProduced(p.farmWorkers);
+    p.foodSurplus = colony::foodSurplus(p.foodProduced, p.population);
+    if (p.foodSurplus < 0 &&
+        yesNoWarningBox(this, kShortageText, QStringLiteral("Food Shortage")) != Answer::Yes)
+        return;
+    closeScreen();
+}
+
+}  // namespace sv

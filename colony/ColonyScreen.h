@@ -1,0 +1,61 @@
+#pragma once
+// The colony screen frmColony: one of the player's planets, its figures and
+// the five worker sliders (farms, mines, factories, labs, draft).
+#include <array>
+
+#include "colony/ScreenFrame.h"
+
+class QLabel;
+class QPushButton;
+
+namespace sv {
+
+class PictureBox;
+class TrackBar;
+struct Planet;
+
+// Opens the colony screen for game().selectedPlanet over the map window and
+// activates the map again once it closes. The map calls this from ENTER and
+// from a double-click on an own planet.
+void openColonyScreen(QWidget* mapWindow, MapLink& map, Activatable& mapActivation);
+
+class ColonyScreen : public ScreenFrame {
+    Q_OBJECT
+public:
+    static constexpr int kSliders = 5;  // farms, mines, factories, labs, draft
+
+    ColonyScreen(QWidget* owner, MapLink& map);
+    // Refresh: reads the planet and the player into every figure and slider.
+    void activate() override;
+
+private:
+    Planet& planet();
+    void sliderMoved(int k);
+    void storeWorkers();
+    void production();
+    void research();
+    void closeColony();
+    // lastValues, the slider value labels and the employment figure.
+    void takeSliderValues();
+
+    std::array<TrackBar*, kSliders> sliders_{};
+    std::array<QLabel*, kSliders> sliderFigures_{};
+    std::array<int, kSliders> lastValues_{};
+    std::array<QLabel*, 4> structureCounts_{};
+    PictureBox* picPlanet_ = nullptr;
+    QLabel* lblName_ = nullptr;
+    QLabel* lblLeader_ = nullptr;
+    QLabel* lblNation_ = nullptr;
+    QLabel* lblMoney_ = nullptr;
+    QLabel* lblSelect_ = nullptr;
+    QLabel* lblLands_ = nullptr;
+    QLabel* lblHouses_ = nullptr;
+    QLabel* lblBarracks_ = nullptr;
+    QLabel* lblPop_ = nullptr;
+    QLabel* lblAvailable_ = nullptr;
+    QLabel* lblFoodProd_ = nullptr;
+    QLabel* lblFeedPop_ = nullptr;
+    QLabel* lblFoodPlus_ = nullptr;
+};
+
+}  // namespace sv

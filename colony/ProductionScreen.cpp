@@ -1,0 +1,157 @@
+#include "colony/ProductionScreen.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "colony/ConstructionScreen.h"
+#include "colony/ForcesScreens.h"
+#include "colony/rules/ColonyRules.h"
+#include "core/GameState.h"
+#include "platform/Controls.h"
+
+namespace sv {
+
+namespace {
+
+struct ProductionRow {
+    const char* caption;
+    const char* captionText;
+    int captionTop, captionWidth;
+    const char* count;
+    int countTop;
+    int sliderTop, sliderHeight;
+    int figureTop;
+};
+
+constexpr std::array<ProductionRow, ProductionScreen::kSliders> kRows{{
+    {"lblBuild", "Construction:", 1920, 1275, "lblConstruct", 2160, 1920, 435, 2040},
+    {"lblMarket", "Markets:", 2460, 1275, "lblMarkets", 2700, 2460, 450, 2580},
+    {"lblTrainCen", "Training Camps:", 3000, 1455, "lblTrainCens", 3240, 3000, 450, 3120},
+    {"lblSkydock", "Ship Yards:", 3540, 1275, "lblShipYards", 3780, 3540, 450, 3660},
+}};
+
+QString plain(long long v) { return QString::fromStdString(formatPlain(v)); }
+
+}  // namespace
+
+ProductionScreen::ProductionScreen(QWidget* owner, MapLink& map)
+    : ScreenFrame(owner, map, QStringLiteral("frmProduct"), QStringLiteral("Production Screen"),
+                  9060, 6285, QRect(60, 60, 8925, 6150)) {
+    lblTitle_ = titleLabel(this, QStringLiteral("lblTitle"), QRect(2100, 180, 3315, 435),
+                           QStringLiteral("Production Screen"));
+    for (int i = 0; i < kSliders; ++i) {
+        const ProductionRow& row = kRows[i];
+        captionLabel(this, QLatin1String(row.caption),
+                     QRect(120, row.captionTop, row.captionWidth, 255),
+                     QLatin1String(row.captionText));
+        counts_[i] = valueLabel(this, QLatin1String(row.count), QRect(900, row.countTop, 1095, 255),
+                                Qt::AlignRight);
+        sliders_[i] = new TrackBar(this, arrayName("sldWorkers", i),
+                                   QRect(2100, row.sliderTop, 3315, row.sliderHeight));
+        sliderFigures_[i] = valueLabel(this, arrayName("lblPerSlide", i),
+                                       QRect(5460, row.figureTop, 1095, 255), Qt::AlignRight);
+        connect(sliders_[i], &TrackBar::scrolled, this, [this, i] { sliderMoved(i); });
+    }
+    captionLabel(this, QStringLiteral("lblExcess"), QRect(2340, 4140, 1275, 255),
+                 QStringLiteral("Excess:"));
+    captionLabel(this, QStringLiteral("lblUsed"), QRect(3780, 4140, 1275, 255),
+                 QStringLiteral("Used:"));
+    lblResources_ = valueLabel(this, QStringLiteral("lblResources"), QRect(2940, 4380, 1455, 255));
+
+    auto* build = flatButton(this, QStringLiteral("cmdBuild"), QRect(6660, 1860, 1575, 495),
+                             QStringLiteral("Cons&truction"), 9.75);
+    auto* army = flatButton(this, QStringLiteral("cmdArmy"), QRect(6660, 3060, 1575, 435),
+                            QStringLiteral("Train &Army"));
+    auto* fleet = flatButton(this, QStringLiteral("cmdFleet"), QRect(6660, 3600, 1575, 435),
+                             QStringLiteral("Train &Fleet"));
+    auto* doneButton = flatButton(this, QStringLiteral("cmdDone"), QRect(6240, 5520, 1215, 495),
+                                  QStringLiteral("&Done"));
+    auto* cancel = flatButton(this, QStringLiteral("cmdClose"), QRect(7560, 5520, 1215, 495),
+                              QStringLiteral("&Cancel"));
+    connect(build, &QPushButton::clicked, this, &ProductionScreen::construction);
+    connect(army, &QPushButton::clicked, this, &ProductionScreen::army);
+    connect(fleet, &QPushButton::clicked, this, &ProductionScreen::fleet);
+    connect(doneButton, &QPushButton::clicked, this, &ProductionScreen::doneClicked);
+    connect(cancel, &QPushButton::clicked, this, &ProductionScreen::closeScreen);
+}
+
+Planet& ProductionScreen::planet() { return game().PlanetTable[game().selectedPlanet]; }
+
+void ProductionScreen::activate() {
+    Planet& p = planet();
+    // Without production points there is nothing to share: the screen stays
+    // in the button face and its figures stay as they are.
+    if (p.productionPoints <= 0) {
+        setBackground(kButtonFace);
+        return;
+    }
+    showPlayerColour(lblTitle_);
+    const std::array<int16, kSliders> bounds{p.productionPoints, p.markets(), p.militaryBases(),
+                                             p.fleetStations()};
+    // The ship yards row shows the sky docks beside a slider that the fleet
+    // stations bound.
+    const std::array<int16, kSliders> shown{p.productionPoints, p.markets(), p.militaryBases(),
+                                            p.skyDocks()};
+    for (int i = 0; i < kSliders; ++i) counts_[i]->setText(plain(shown[i]));
+    for (int i = 0; i < kSliders; ++i) {
+        if (bounds[i] <= 0) {
+            sliders_[i]->hide();
+        } else {
+            sliders_[i]->show();
+            sliders_[i]->setMaximum(bounds[i]);
+        }
+    }
+    // An allocation beyond its slider's range shows at the nearer end.
+    const std::array<int16, kSliders> allocs{p.constructionAlloc, p.marketAlloc, p.trainingAlloc,
+                                             p.shipyardAlloc};
+    for (int i = 0; i < kSliders; ++i) sliders_[i]->setValueByCode(allocs[i]);
+    takeSliderValues();
+}
+
+void ProductionScreen::takeSliderValues() {
+    std::array<int, kSliders> values{};
+    for (int i = 0; i < kSliders; ++i) {
+        values[i] = sliders_[i]->value();
+        lastValues_[i] = values[i];
+        sliderFigures_[i]->setText(plain(values[i]));
+    }
+    lblResources_->setText(
+        QString::fromStdString(colony::shareFigure(planet().productionPoints, values)));
+}
+
+void ProductionScreen::sliderMoved(int k) {
+    std::array<int, kSliders> values{};
+    for (int i = 0; i < kSliders; ++i) values[i] = sliders_[i]->value();
+    const int donor = colony::rebalance(values, lastValues_, k, planet().productionPoints);
+    if (donor >= 0) sliders_[donor]->setValueByCode(values[donor]);
+    takeSliderValues();
+}
+
+void ProductionScreen::doneClicked() {
+    Planet& p = planet();
+    p.constructionAlloc = saturate16(sliders_[0]->value());
+    p.marketAlloc = saturate16(sliders_[1]->value());
+    p.trainingAlloc = saturate16(sliders_[2]->value());
+    p.shipyardAlloc = saturate16(sliders_[3]->value());
+    closeScreen();
+}
+
+void ProductionScreen::construction() {
+    planet().constructionAlloc = saturate16(sliders_[0]->value());
+    ConstructionScreen screen(this, map());
+    openOver(screen);
+}
+
+void ProductionScreen::army() {
+    planet().trainingAlloc = saturate16(sliders_[2]->value());
+    ArmyScreen screen(this, map());
+    openOver(screen);
+}
+
+void ProductionScreen::fleet() {
+    planet().shipyardAlloc = saturate16(sliders_[3]->value());
+    FleetScreen screen(this, map());
+    openOver(screen);
+}
+
+}  // namespace sv

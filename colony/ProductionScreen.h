@@ -1,0 +1,41 @@
+#pragma once
+// The production screen frmProduct: the planet's production points shared
+// between construction, markets, troop training and ship building.
+#include <array>
+
+#include "colony/ScreenFrame.h"
+
+class QLabel;
+
+namespace sv {
+
+class TrackBar;
+struct Planet;
+
+class ProductionScreen : public ScreenFrame {
+    Q_OBJECT
+public:
+    static constexpr int kSliders = 4;  // construction, markets, training, ship building
+
+    ProductionScreen(QWidget* owner, MapLink& map);
+    // Refresh from the stored allocations (nothing when there are no points).
+    void activate() override;
+
+private:
+    Planet& planet();
+    void sliderMoved(int k);
+    void takeSliderValues();
+    void doneClicked();
+    void construction();
+    void army();
+    void fleet();
+
+    std::array<TrackBar*, kSliders> sliders_{};
+    std::array<QLabel*, kSliders> sliderFigures_{};
+    std::array<QLabel*, kSliders> counts_{};
+    std::array<int, kSliders> lastValues_{};
+    QLabel* lblTitle_ = nullptr;
+    QLabel* lblResources_ = nullptr;
+};
+
+}  // namespace sv

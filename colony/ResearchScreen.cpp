@@ -1,0 +1,133 @@
+#include "colony/ResearchScreen.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "assets/Pictures.h"
+#include "platform/Controls.h"
+#include "platform/Fonts.h"
+#include "platform/Twips.h"
+
+namespace sv {
+
+namespace {
+
+constexpr std::array<const char*, ResearchScreen::kFields> kFieldCaptions{
+    "Habitation:",
+    "Agriculture:",
+    "Refining:",
+    "Manufacturing:",
+    "Economy:",
+    "Pure Science:",
+    "General Military Research:",
+    "Offensive Ground Tactics:",
+    "Defensive Ground Tactics:",
+    "Troop Weapons Research:",
+    "Troop Armor Research:",
+    "Personal Shield Research:",
+    "General Space Research:",
+    "Offensive Space Tactics:",
+    "Defensive Space Tactics:",
+    "Ship Weapons Research:",
+    "Ship Armor Research:",
+    "Ship Shield Research:"};
+
+struct Category {
+    const char* frame;
+    const char* caption;
+    int frameWidth;
+    QColor face, text;
+};
+
+const std::array<Category, ResearchScreen::kCategories> kCategoryLooks{{
+    {"fraCivil", "Civil Research", 6915, QColor(0, 255, 255), QColor(0, 0, 255)},
+    {"fraMilitary", "Military Research", 7875, QColor(255, 192, 128), QColor(255, 0, 0)},
+    {"fraSpace", "Space Research", 7875, QColor(192, 192, 255), QColor(128, 0, 128)},
+}};
+
+// A frame: black inside, its caption in yellow over the top edge.
+QGroupBox* researchFrame(QWidget* parent, const Category& c) {
+    auto* frame = new QGroupBox(QLatin1String(c.caption), parent);
+    frame->setObjectName(QLatin1String(c.frame));
+    frame->setGeometry(twipRect(240, 1380, c.frameWidth, 3735));
+    frame->setFont(screenFont(9.75));
+    frame->setStyleSheet(QStringLiteral(
+        "QGroupBox { background-color: #000000; border: 1px solid #a0a0a0; margin-top: 0px;"
+        " padding: 0px; }"
+        "QGroupBox::title { subcontrol-origin: border; subcontrol-position: top left; left: 6px;"
+        " top: 0px; padding: 0px 2px; color: #ffff00; background-color: #000000; }"));
+    frame->hide();
+    return frame;
+}
+
+}  // namespace
+
+ResearchScreen::ResearchScreen(QWidget* owner, MapLink& map)
+    : ScreenFrame(owner, map, QStringLiteral("frmResearch"), QStringLiteral("Research"), 9060,
+                  6285, QRect(60, 60, 8895, 6135), arrayName("imgStars", 0)) {
+    auto* title = titleLabel(this, QStringLiteral("lblTitle"), QRect(2520, 120, 3315, 435),
+                             QStringLiteral("Research Screen"));
+    captionLabel(this, QStringLiteral("lblExcess"), QRect(2340, 660, 1275, 255),
+                 QStringLiteral("Excess:"));
+    captionLabel(this, QStringLiteral("lblUsed"), QRect(3780, 660, 1275, 255),
+                 QStringLiteral("Used:"));
+    valueLabel(this, QStringLiteral("lblResearch"), QRect(2940, 900, 1455, 255));
+
+    auto* group = new QButtonGroup(this);
+    group->setExclusive(true);
+    for (int c = 0; c < kCategories; ++c) {
+        const Category& look = kCategoryLooks[c];
+        QGroupBox* frame = researchFrame(this, look);
+        frames_[c] = frame;
+        const bool civil = c == 0;
+        stretchedPicture(frame, arrayName("imgStars", c + 1),
+                         QRect(60, 240, civil ? 6795 : 7755, 3435), pictures::starField());
+        for (int r = 0; r < 6; ++r) {
+            const int i = c * 6 + r;
+            captionLabel(frame, arrayName("lblTech", i),
+                         QRect(120, 360 + 540 * r, civil ? 1455 : 2475, 255),
+                         QLatin1String(kFieldCaptions[i]));
+            valueLabel(frame, arrayName("lblTechLevel", i),
+                       QRect(civil ? 900 : 1980, 600 + 540 * r, 1095, 255), Qt::AlignRight);
+            new TrackBar(frame, arrayName("sldResearch", i),
+                         QRect(civil ? 2100 : 3180, 360 + 540 * r, 3315, 450));
+            valueLabel(frame, arrayName("lblPerSlide", i),
+                       QRect(civil ? 5460 : 6540, 480 + 540 * r, 1095, 255), Qt::AlignRight);
+        }
+
+        // Graphical option buttons: push buttons of which the chosen one
+        // stays pressed in.
+        QPushButton* option = flatButton(this, arrayName("optCategory", c),
+                                         QRect(540 + 1500 * c, 5280, 1335, 675),
+                                         QLatin1String(look.caption), 9.75, look.face, look.text);
+        option->setCheckable(true);
+        option->setStyleSheet(
+            option->styleSheet() +
+            QStringLiteral("QPushButton:checked { background: %1; border: 2px inset %2;"
+                           " padding-top: 2px; padding-left: 2px; }")
+                .arg(look.face.darker(125).name(), look.face.darker(200).name()));
+        group->addButton(option, c);
+        options_[c] = option;
+        connect(option, &QPushButton::clicked, this, [this, c] { choose(c); });
+    }
+
+    auto* accept = flatButton(this, QStringLiteral("cmdAccept"), QRect(6060, 5580, 1215, 495),
+                              QStringLiteral("&ACCEPT"));
+    auto* cancel = flatButton(this, QStringLiteral("cmdClose"), QRect(7440, 5580, 1215, 495),
+                              QStringLiteral("&CANCEL"));
+    connect(accept, &QPushButton::clicked, this, &ResearchScreen::closeScreen);
+    connect(cancel, &QPushButton::clicked, this, &ResearchScreen::closeScreen);
+
+    // Load: the player's colour and the civil category.
+    showPlayerColour(title);
+    options_[0]->setChecked(true);
+    choose(0);
+}
+
+void ResearchScreen::choose(int category) {
+    for (int c = 0; c < kCategories; ++c) frames_[c]->setVisible(c == category);
+}
+
+}  // namespace sv

@@ -1,0 +1,63 @@
+#include "colony/ScreenFrame.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QShowEvent>
+
+#include "assets/Pictures.h"
+#include "core/GameState.h"
+#include "platform/Controls.h"
+#include "platform/Fonts.h"
+#include "platform/Twips.h"
+
+namespace sv {
+
+ScreenFrame::ScreenFrame(QWidget* owner, MapLink& map, const QString& name, const QString& title,
+                         int widthTwips, int heightTwips, QRect starsTwips,
+                         const QString& starsName)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), map_(map), background_(kButtonFace) {
+    setObjectName(name);
+    setWindowTitle(title);
+    setModal(true);
+    setFont(screenFont(kLabelPoints));
+    setFixedSize(twipSize(widthTwips, heightTwips));
+    // Load: the screen stands centred over the map area left of the side panel.
+    move(placement(map.mapWidthTwips(), map.mapHeightTwips(), map.panelWidthTwips(), widthTwips,
+                   heightTwips));
+    stretchedPicture(this, starsName, starsTwips, pictures::starField());
+}
+
+QPoint ScreenFrame::placement(int mapW, int mapH, int panelW, int w, int h) {
+    const double left = (mapW - panelW) / 2.0 - w / 2.0;
+    const double top = mapH / 2.0 - h / 2.0;
+    return twipPoint(left, top);
+}
+
+void ScreenFrame::setBackground(const QColor& c) {
+    background_ = c;
+    update();
+}
+
+void ScreenFrame::showPlayerColour(QLabel* title) {
+    const QColor c = toQColor(game().current().colour);
+    setBackground(c);
+    if (title) setTextColour(title, c);
+}
+
+int ScreenFrame::openOver(QDialog& screen) { return execOver(screen, *this); }
+
+void ScreenFrame::closeScreen() { done(QDialog::Accepted); }
+
+void ScreenFrame::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (e->spontaneous() || shownOnce_) return;
+    shownOnce_ = true;
+    activate();
+}
+
+void ScreenFrame::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), background_);
+}
+
+}  // namespace sv

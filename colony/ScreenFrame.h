@@ -1,0 +1,62 @@
+#pragma once
+// The frame shared by the colony screens: a borderless modal window centred
+// over the part of the map left of its side panel, the star field stretched
+// behind the controls, the player's colour showing in the thin margin around
+// it, and activation when first shown and after each screen opened from it.
+#include <QColor>
+#include <QDialog>
+
+#include "colony/MapLink.h"
+#include "platform/Surface.h"
+
+class QLabel;
+
+namespace sv {
+
+// The name of one control of a control array: "sldWorkers(2)".
+inline QString arrayName(const char* name, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+class ScreenFrame : public QDialog, public Activatable {
+    Q_OBJECT
+public:
+    // name: the window's name (frmColony); title: its window title; size in
+    // twips; stars: the star field's place and size in twips, and its name.
+    ScreenFrame(QWidget* owner, MapLink& map, const QString& name, const QString& title,
+                int widthTwips, int heightTwips, QRect starsTwips,
+                const QString& starsName = QStringLiteral("imgStars"));
+
+    // Runs when the screen is first shown and whenever a screen opened from
+    // it closes. The colony and production screens refresh here.
+    void activate() override {}
+
+    QColor background() const { return background_; }
+
+    // The screen's place on the desktop for a map window of W x H twips with
+    // a side panel P wide, for a screen w x h twips: in pixels.
+    static QPoint placement(int mapW, int mapH, int panelW, int w, int h);
+
+protected:
+    MapLink& map() { return map_; }
+    // The window's background colour (the margin around the star field).
+    void setBackground(const QColor& c);
+    // The current player's colour on the window's background and the title.
+    void showPlayerColour(QLabel* title);
+    // Shows another screen modally over this one; this one activates again
+    // when it closes.
+    int openOver(QDialog& screen);
+    // Closes the screen; the only way out (Escape does not close it).
+    void closeScreen();
+
+    void showEvent(QShowEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void reject() override {}
+
+private:
+    MapLink& map_;
+    QColor background_;
+    bool shownOnce_ = false;
+};
+
+}  // namespace sv
