@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 
@@ -188,7 +189,8 @@ void MapWindow::buildMenus() {
     QMenu* mnuGame = bar->addMenu(QStringLiteral("&Game"));
     mnuGame->setObjectName(QStringLiteral("mnuGame"));
     connect(add(mnuGame, "mnuNew", QStringLiteral("&New Game")), &QAction::triggered, this, [this] {
-        // A new game is a new run: this one ends and the program starts again.
+        // One run holds one game: a new game is a new run of the program.
+        QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
         endProgram();
     });
     connect(add(mnuGame, "mnuLoad", QStringLiteral("&Load Game")), &QAction::triggered, this, [this] {
