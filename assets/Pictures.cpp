@@ -781,7 +781,7 @@ QImage paintAsteroids() {
 // ------------------------------------------------------------------ flags
 
 QImage paintFlag(FlagColour which) {
-    static const V3 colours[] = {rgb(205, 205, 200), rgb(255, 0, 0),   rgb(0, 0, 255),
+    static const V3 colours[] = {rgb(168, 168, 172), rgb(255, 0, 0),   rgb(0, 0, 255),
                                  rgb(0, 255, 0),     rgb(255, 255, 0), rgb(255, 128, 0),
                                  rgb(0, 255, 255),   rgb(255, 0, 255), rgb(255, 255, 255)};
     const V3 cloth = colours[int(which)];
@@ -809,8 +809,8 @@ QImage paintFlag(FlagColour which) {
         float top = 2.3f + wave, bottom = 11.7f + wave * 0.9f;
         if (y < top || y > bottom) return {};
         float fold = std::cos(phase + 0.7f);
-        float shade = 0.84f + 0.2f * fold;
-        float shine = std::pow(std::max(0.0f, fold), 6.0f) * 0.3f;
+        float shade = 0.9f + 0.14f * fold;
+        float shine = std::pow(std::max(0.0f, fold), 6.0f) * 0.25f;
         float seam = std::min({y - top, bottom - y, (1 - s) * 10.6f});
         if (seam < 0.6f) shade *= 0.7f;
         V3 c = cloth;
@@ -819,7 +819,7 @@ QImage paintFlag(FlagColour which) {
             float mx = x - 8.4f, my = y - (top + bottom) * 0.5f;
             float d = std::sqrt(mx * mx + my * my);
             float bar = std::fabs(mx * 0.7071f - my * 0.7071f);
-            if (std::fabs(d - 2.8f) < 0.55f || (bar < 0.55f && d < 2.8f)) c = rgb(70, 72, 80);
+            if (std::fabs(d - 2.8f) < 0.55f || (bar < 0.55f && d < 2.8f)) c = rgb(40, 40, 46);
         }
         return opaque(c * shade + V3{1, 1, 1} * shine);
     });
@@ -1004,7 +1004,7 @@ QImage paintStarField() {
             V3 neb = mix(rgb(40, 60, 150), rgb(120, 36, 130), hue);
             neb = mix(neb, rgb(30, 110, 130), smoothstep(0.3f, 0.8f, fbm(p * 1.4f, 307, 3)) * 0.5f);
             V3 base = mix(rgb(1, 1, 5), rgb(5, 3, 14), float(x + y) / float(w + h));
-            buf[size_t(y) * w + x] = base + neb * (density * 0.26f) + rgb(10, 10, 18) * (band * 0.45f);
+            buf[size_t(y) * w + x] = base + neb * (density * 0.34f) + rgb(12, 11, 22) * (band * 0.5f);
         }
 
     auto add = [&](int x, int y, V3 c) {
@@ -1051,11 +1051,11 @@ QImage paintStarField() {
                       rgb(255, 225, 140), rgb(170, 255, 240), rgb(210, 160, 255)};
     for (const V3& c : big) {
         float x = rng.range(20, w - 20), y = rng.range(20, h - 20);
-        splat(x, y, 0.9f, mix(c, V3{1, 1, 1}, 0.5f) * 7.0f);
-        splat(x, y, 2.4f, c * 0.35f);
-        splat(x, y, 6.0f, c * 0.04f);
-        for (int s = 1; s <= 9; ++s) {
-            V3 spike = c * (0.5f * std::exp(-s / 3.0f));
+        splat(x, y, 1.0f, mix(c, V3{1, 1, 1}, 0.5f) * 8.0f);
+        splat(x, y, 2.8f, c * 0.4f);
+        splat(x, y, 7.0f, c * 0.05f);
+        for (int s = 1; s <= 11; ++s) {
+            V3 spike = c * (0.6f * std::exp(-s / 3.5f));
             add(int(x) + s, int(y), spike);
             add(int(x) - s, int(y), spike);
             add(int(x), int(y) + s, spike);
