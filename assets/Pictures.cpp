@@ -207,7 +207,7 @@ QImage rasterise(int w, int h, int ss, const std::function<Px(float, float)>& sh
 // ----------------------------------------------------------------- bodies
 
 // Sunlight comes from the upper left, a little in front of the map.
-const V3 kLight = normalize({-0.75f, 0.45f, 0.48f});
+const V3 kLight = normalize({-0.72f, 0.42f, 0.56f});
 const V3 kHalfway = normalize(kLight + V3{0, 0, 1});
 
 struct Surface {
@@ -477,13 +477,13 @@ Surface desert(V3 p) {
 }
 
 Surface barren(V3 p) {
-    static const std::vector<Crater> craters = scatterCraters(53, 70, 0.06f, 0.3f);
+    static const std::vector<Crater> craters = scatterCraters(53, 48, 0.08f, 0.34f);
     Surface s;
     float mottle = fbm(p * 2.2f, 54, 5);
     float grit = fbm(p * 11.0f, 55, 2);
     float shade = 1;
-    s.bump = craterBump(craters, p, 0.33f, &shade);
-    float g = (0.52f + 0.12f * mottle + 0.05f * grit) * shade;
+    s.bump = craterBump(craters, p, 0.6f, &shade);
+    float g = (0.6f + 0.12f * mottle + 0.05f * grit) * shade;
     float mare = smoothstep(0.15f, 0.4f, fbm(p * 1.3f + V3{2, 2, 2}, 56, 3));
     g *= 1 - 0.3f * mare;
     s.albedo = V3{g * 1.02f, g * 0.99f, g * 0.95f};
@@ -762,8 +762,8 @@ Px shadeRock(const Rock& k, float x, float y) {
     n = normalize(n + V3{-(hx - h0) / e, -(hy - h0) / e, 0} * 0.35f);
     float diffuse = clamp01(dot(n, kLight));
     float pits = 1 - 0.25f * smoothstep(0.25f, 0.5f, fbm(sp * 1.7f, k.seed + 7, 2));
-    V3 c = k.colour * (0.05f + 1.1f * diffuse) * pits;
-    c = c + V3{1, 0.95f, 0.9f} * (0.25f * std::pow(std::max(0.0f, dot(n, kHalfway)), 12.0f));
+    V3 c = k.colour * (0.03f + 1.3f * std::pow(diffuse, 1.3f)) * pits;
+    c = c + V3{1, 0.95f, 0.9f} * (0.3f * std::pow(std::max(0.0f, dot(n, kHalfway)), 10.0f));
     return opaque(c);
 }
 
