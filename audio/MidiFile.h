@@ -1,0 +1,24 @@
+#pragma once
+// A check of Standard MIDI Files before they are handed to the synthesizer: a
+// file that does not read cleanly from end to end is refused, as a sequencer
+// device refuses to open it.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace sv {
+
+struct MidiSummary {
+    int format = 0;         // 0, 1 or 2
+    int tracks = 0;         // track chunks read
+    int division = 0;       // ticks per quarter note
+    long lastEventTick = 0; // tick of the latest event of any track (its end of track)
+};
+
+// Reads the header and every track chunk. Refuses (nullopt) a file that is
+// not a MIDI file, is cut short, has an event that runs past its chunk, uses
+// running status with no status before it, holds fewer tracks than it
+// declares, or counts time in SMPTE frames.
+std::optional<MidiSummary> summarizeMidi(const std::uint8_t* data, std::size_t size);
+
+}  // namespace sv

@@ -1,0 +1,67 @@
+#include "audio/MediaInterpreter.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "audio/MediaCommand.h"
+
+namespace sv {
+
+MediaInterpreter::~MediaInterpreter() { closeAll(); }
+
+bool MediaInterpreter::isOpen(const std::string& alias) const {
+    std::string key = alias;
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return devices_.count(key) != 0;
+}
+
+std::string MediaInterpreter::send(const std::string& command) {
+    using Verb = MediaCommand::Verb;
+    const MediaCommand cmd = parseMediaCommand(command);
+
+    if (cmd.verb == Verb::Open) {
+        if (devices_.count(cmd.alias) || cmd.alias == "all") return {};
+        if (!cmd.type.empty() && cmd.type != "sequencer") return {};
+        if (auto device = opener_(hostPath(cmd.file))) devices_[cmd.alias] = std::move(device);
+        return {};
+    }
+    if (cmd.verb == Verb::Close && cmd.alias == "all") {
+        closeAll();
+        return {};
+    }
+
+    const auto it = devices_.find(cmd.alias);
+    if (it == devices_.end()) return {};
+    SequencerDevice& device = *it->second;
+    switch (cmd.verb) {
+        case Verb::Play:
+            device.play();
+            break;
+        case Verb::Resume:
+            if (device.mode() == SequencerDevice::Mode::Paused) device.play();
+            break;
+        case Verb::Pause:
+            if (device.mode() == SequencerDevice::Mode::Playing) device.pause();
+            break;
+        case Verb::Stop:
+            device.stop();
+            break;
+        case Verb::Close:
+            devices_.erase(it);
+            break;
+        case Verb::Status:
+            if (cmd.item != "mode") return {};
+            switch (device.mode()) {
+                case SequencerDevice::Mode::Playing: return "playing";
+                case SequencerDevice::Mode::Paused: return "paused";
+                case SequencerDevice::Mode::Stopped: return "stopped";
+            }
+            break;
+        default:
+            break;
+    }
+    return {};
+}
+
+}  // namespace sv

@@ -1,0 +1,64 @@
+#include "audio/MusicControl.h"
+
+#include <string>
+
+#include "audio/MediaControl.h"
+#include "audio/modSound.h"
+
+namespace sv {
+
+namespace {
+
+constexpr int kMysteryTrack = 4;
+
+bool backplayBusy() { return replyMeansBusy(mediaControl().send("status backplay mode")); }
+
+void startBackplay(int track) {
+    MediaControl& mci = mediaControl();
+    mci.send("close all");
+    mci.send(modSound::openCommand(modSound::trackFile(track), "backplay"));
+    mci.send("play backplay");
+}
+
+}  // namespace
+
+bool replyMeansBusy(const std::string& reply) {
+    return reply.compare(0, 7, "playing") == 0 || reply.compare(0, 6, "paused") == 0;
+}
+
+void MapMusic::startUp() { musicTrack = 1; }
+
+void MapMusic::tick() {
+    if (musicTrack < 1 || musicTrack > 6) return;
+    if (backplayBusy()) return;
+    const int k = musicTrack;
+    musicTrack = k == 6 ? 1 : k + 1;
+    startBackplay(k);
+}
+
+void MapMusic::chooseTrack(int k) {
+    if (k < 1 || k > 6) return;
+    modSound::PlayTrack(k);
+    musicTrack = k;
+}
+
+bool MapMusic::toggleSound(bool checked, int& pollIntervalMs) {
+    if (checked) {
+        pollIntervalMs = 0;
+        modSound::StopMusic();
+        musicTrack = 0;
+        return false;
+    }
+    pollIntervalMs = 100;
+    modSound::PlayDynamic();
+    musicTrack = 1;
+    return true;
+}
+
+void startMenuMusicTick(bool startMenuVisible) {
+    if (!startMenuVisible) return;
+    if (backplayBusy()) return;
+    startBackplay(kMysteryTrack);
+}
+
+}  // namespace sv
