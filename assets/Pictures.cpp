@@ -1,6 +1,6 @@
 // The built-in pictures, painted by code. A small shading kit (vectors, seeded
 // gradient noise, a supersampling rasteriser) lights each body as a sphere;
-// QPainter draws the station, the selection marker and the contact work.
+// QPainter draws the station and the selection marker.
 // Everything is seeded, so every run paints the same pixels.
 #include "assets/Pictures.h"
 
@@ -556,7 +556,7 @@ Surface lunarBands(V3 p) {
 }
 
 Surface moonRock(V3 p, uint32_t seed, V3 tintColour) {
-    static std::array<std::vector<Crater>, 2> craters{scatterCraters(501, 14, 0.18f, 0.5f),
+    static const std::array<std::vector<Crater>, 2> craters{scatterCraters(501, 14, 0.18f, 0.5f),
                                                       scatterCraters(502, 10, 0.2f, 0.5f)};
     Surface s;
     float shade = 1;
@@ -949,7 +949,6 @@ QImage paintMarker() {
         int x0 = sx > 0 ? x + 2 : x - lx + 1, y0 = sy > 0 ? y + 2 : y - ly + 1;
         p.fillRect(x0, y + 2 * sy, lx - 2, 1, shadow);
         p.fillRect(x + 2 * sx, y0, 1, ly - 2, shadow);
-        (void)x0;
     };
     bracket(1, 1, 1, 1);
     bracket(62, 1, -1, 1);
