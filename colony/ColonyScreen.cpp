@@ -45,6 +45,7 @@ const QString kShortageText = QStringLiteral(
 void openColonyScreen(QWidget* mapWindow, MapLink& map, Activatable& mapActivation) {
     ColonyScreen screen(mapWindow, map);
     execOver(screen, mapActivation);
+    takeKeyboard(mapWindow);
 }
 
 ColonyScreen::ColonyScreen(QWidget* owner, MapLink& map)
@@ -207,6 +208,7 @@ void ColonyScreen::production() {
     storeWorkers();
     ProductionScreen screen(this, map());
     openOver(screen);
+
 }
 
 void ColonyScreen::research() {

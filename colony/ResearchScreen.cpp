@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "assets/Pictures.h"
 #include "platform/Controls.h"
@@ -62,6 +64,46 @@ QGroupBox* researchFrame(QWidget* parent, const Category& c) {
     return frame;
 }
 
+// A graphical option button: a push button that stays pressed in while it is
+// the chosen one, its caption wrapped onto two lines where one is too narrow.
+class OptionButton : public QPushButton {
+public:
+    OptionButton(QWidget* parent, const QString& name, QRect twips, const Category& look)
+        : QPushButton(QLatin1String(look.caption), parent), text_(look.text) {
+        setObjectName(name);
+        setAccessibleName(text());
+        setGeometry(twipRect(twips.x(), twips.y(), twips.width(), twips.height()));
+        setFont(screenFont(9.75));
+        setCheckable(true);
+        setFocusPolicy(Qt::StrongFocus);
+        const QColor& face = look.face;
+        setStyleSheet(
+            QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 2px;"
+                           " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %2,"
+                           " stop:0.5 %3, stop:1 %4); }"
+                           "QPushButton:checked, QPushButton:pressed { background: %5;"
+                           " border: 2px inset %1; }")
+                .arg(face.darker(190).name(), face.lighter(115).name(), face.name(),
+                     face.darker(115).name(), face.darker(118).name()));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        p.drawControl(QStyle::CE_PushButton, option);
+        QRect r = rect().adjusted(3, 2, -3, -2);
+        if (isChecked() || isDown()) r.translate(1, 1);  // pressed in
+        p.setPen(text_);
+        p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, text());
+    }
+
+private:
+    QColor text_;
+};
+
 }  // namespace
 
 ResearchScreen::ResearchScreen(QWidget* owner, MapLink& map)
@@ -99,15 +141,8 @@ ResearchScreen::ResearchScreen(QWidget* owner, MapLink& map)
 
         // Graphical option buttons: push buttons of which the chosen one
         // stays pressed in.
-        QPushButton* option = flatButton(this, arrayName("optCategory", c),
-                                         QRect(540 + 1500 * c, 5280, 1335, 675),
-                                         QLatin1String(look.caption), 9.75, look.face, look.text);
-        option->setCheckable(true);
-        option->setStyleSheet(
-            option->styleSheet() +
-            QStringLiteral("QPushButton:checked { background: %1; border: 2px inset %2;"
-                           " padding-top: 2px; padding-left: 2px; }")
-                .arg(look.face.darker(125).name(), look.face.darker(200).name()));
+        auto* option = new OptionButton(this, arrayName("optCategory", c),
+                                        QRect(540 + 1500 * c, 5280, 1335, 675), look);
         group->addButton(option, c);
         options_[c] = option;
         connect(option, &QPushButton::clicked, this, [this, c] { choose(c); });

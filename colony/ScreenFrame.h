@@ -18,6 +18,9 @@ inline QString arrayName(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
+// Gives the keyboard back to a window after a modal screen over it closed.
+void takeKeyboard(QWidget* window);
+
 class ScreenFrame : public QDialog, public Activatable {
     Q_OBJECT
 public:
