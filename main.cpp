@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "audio/SynthAudio.h"
+#include "audio/modSound.h"
 #include "map/MapWindow.h"
 #include "platform/Fonts.h"
 
@@ -17,8 +19,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Starvault"));
     sv::loadGameFonts();
+    sv::modSound::setProgramFolder(QCoreApplication::applicationDirPath().toStdString());
+    sv::installRealAudio();
 
     sv::MapWindow map;
+    QObject::connect(&map, &sv::MapWindow::programEnds, &app, &QApplication::quit, Qt::QueuedConnection);
     if (!map.load()) return 0;
     map.showAndActivate();
     return app.exec();

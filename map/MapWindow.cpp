@@ -13,6 +13,8 @@
 
 #include "assets/FlagStore.h"
 #include "assets/Pictures.h"
+#include "audio/modSound.h"
+#include "colony/ColonyScreen.h"
 #include "map/Selection.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
@@ -172,8 +174,11 @@ MapWindow::MapWindow(QSize screenPixels) : screen_(screenPixels) {
     buildPanel();
     buildMenus();
 
+    colonyScreenOpener = [this] { openColonyScreen(this, *this, *this); };
+
     tmrMusic_ = new GameTimer(this);
     tmrMusic_->setObjectName(QStringLiteral("tmrMusic"));
+    connect(tmrMusic_, &GameTimer::tick, this, [this] { music_.tick(); });
 }
 
 MapWindow::~MapWindow() = default;
@@ -209,14 +214,23 @@ void MapWindow::buildMenus() {
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
     QMenu* mnuMusic = mnuOptions->addMenu(QStringLiteral("&Music"));
     mnuMusic->setObjectName(QStringLiteral("mnuMusic"));
-    add(mnuMusic, "mnuDynamic", QStringLiteral("D&ynamic"));
-    add(mnuMusic, "mnuDanger", QStringLiteral("&Danger"));
-    add(mnuMusic, "mnuFear", QStringLiteral("&Fear"));
-    add(mnuMusic, "mnuMyst", QStringLiteral("&Mystery"));
-    add(mnuMusic, "mnuIntroDark", QStringLiteral("&Intro Dark"));
-    add(mnuMusic, "mnuIntroSad", QStringLiteral("&Intro Sad"));
+    struct Track { const char* name; const char* caption; };
+    const Track tracks[] = {{"mnuDynamic", "D&ynamic"}, {"mnuDanger", "&Danger"}, {"mnuFear", "&Fear"},
+                            {"mnuMyst", "&Mystery"}, {"mnuIntroDark", "&Intro Dark"},
+                            {"mnuIntroSad", "&Intro Sad"}};
+    for (int k = 1; k <= 6; ++k) {
+        connect(add(mnuMusic, tracks[k - 1].name, QString::fromLatin1(tracks[k - 1].caption)),
+                &QAction::triggered, this, [this, k] { music_.chooseTrack(k); });
+    }
     mnuSound_ = add(mnuOptions, "mnuSound", QStringLiteral("&Sound"));
     mnuSound_->setCheckable(true);
+    connect(mnuSound_, &QAction::triggered, this, [this](bool checkedNow) {
+        // The action has already flipped its mark; the toggle works from the mark it had.
+        int interval = 0;
+        bool checked = music_.toggleSound(!checkedNow, interval);
+        mnuSound_->setChecked(checked);
+        tmrMusic_->setInterval(interval);
+    });
 
     QMenu* mnuHelp = bar->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -282,6 +296,8 @@ bool MapWindow::load() {
     standInForStartMenu(g);
     setWorldDefaults(g);
 
+    music_.startUp();
+    tmrMusic_->setInterval(100);
     mnuSound_->setChecked(true);
     return true;
 }
@@ -420,8 +436,7 @@ void MapWindow::ClearSelection() {
 
 void MapWindow::enterColony() {
     if (!canEnterColony(game(), imgSelect_->isVisible())) return;
-    if (openColonyScreen) openColonyScreen();
-    activate();
+    colonyScreenOpener();
 }
 
 void MapWindow::endTurn() { sv::endTurn(game(), *this); }
@@ -431,7 +446,8 @@ QString MapWindow::selectedDescription() const { return lblSelect_->text(); }
 
 void MapWindow::endProgram() {
     tmrMusic_->setInterval(0);
-    QApplication::exit(0);
+    modSound::StopMusic();
+    emit programEnds();
 }
 
 void MapWindow::closeEvent(QCloseEvent* e) {

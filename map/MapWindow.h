@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+#include "audio/MusicControl.h"
 #include "colony/MapLink.h"
 #include "core/GameState.h"
 #include "core/TurnCycle.h"
@@ -94,12 +95,21 @@ public:
     // The side panel's design width, never changed.
     static constexpr int kPanelWidth = 2595;
 
-    // Opens the colony screen; replaced by tests that only need to see it asked for.
-    std::function<void()> openColonyScreen;
+    // Opens the colony screen over the map; tests that only need to see it
+    // asked for put their own opener here.
+    std::function<void()> colonyScreenOpener;
 
     DrawingSurface* surface() const { return surface_; }
+
+signals:
+    // The player closed the window or chose Exit: the music has stopped and
+    // the program ends.
+    void programEnds();
+
+public:
     SidePanel* panel() const { return picTools_; }
     GameTimer* musicTimer() const { return tmrMusic_; }
+    const MapMusic& music() const { return music_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -145,6 +155,7 @@ private:
 
     QAction* mnuSound_ = nullptr;
     GameTimer* tmrMusic_ = nullptr;
+    MapMusic music_;  // musicTrack: the track the poll opens next
 };
 
 }  // namespace sv

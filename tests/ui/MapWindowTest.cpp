@@ -140,7 +140,7 @@ TEST_F(MapWindowTest, ResolutionWarningAt1024x768) {
 TEST_F(MapWindowTest, SelectionPanelShowsWhatThePlayerKnows) {
     auto map = startGame();
     int entered = 0;
-    map->openColonyScreen = [&] { ++entered; };
+    map->colonyScreenOpener = [&] { ++entered; };
     game().PlanetTable[10].knownBy[1] = true;  // an explored planet of nobody
 
     struct Case {
@@ -203,7 +203,7 @@ TEST_F(MapWindowTest, SelectionPanelShowsWhatThePlayerKnows) {
 TEST_F(MapWindowTest, DoubleClickThroughTheMarkerOpensOnlyTheOwnColony) {
     auto map = startGame();
     int entered = 0;
-    map->openColonyScreen = [&] { ++entered; };
+    map->colonyScreenOpener = [&] { ++entered; };
     QWindow* window = map->windowHandle();
     ASSERT_NE(window, nullptr);
     // Keep planets 0 and 1 clear of other bodies so the clicks land on them.
@@ -231,7 +231,7 @@ TEST_F(MapWindowTest, DoubleClickThroughTheMarkerOpensOnlyTheOwnColony) {
 
 TEST_F(MapWindowTest, HeaderIsReadAgainWhenAModalScreenCloses) {
     auto map = startGame();
-    map->openColonyScreen = [&] {
+    map->colonyScreenOpener = [&] {
         QDialog screen(map.get());
         ModalResponder responder;
         responder.then([](QDialog* d) {

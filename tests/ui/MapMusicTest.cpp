@@ -1,0 +1,93 @@
+// The main window's music: the poll timer, the six track entries, the Sound
+// toggle with its check mark, and Exit stopping the music.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QTest>
+
+#include "audio/RecordingMediaControl.h"
+#include "audio/modSound.h"
+#include "core/GameState.h"
+#include "map/MapWindow.h"
+#include "support/ModalResponder.h"
+
+using namespace sv;
+
+namespace {
+
+class MapMusicTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game() = GameState{};
+        modSound::setProgramFolder("/games/Star vault");
+        map = std::make_unique<MapWindow>(QSize(800, 600));
+        ModalResponder responder;
+        responder.then(ModalResponder::answer(QStringLiteral("New Earth")));
+        ASSERT_TRUE(map->load());
+        map->showAndActivate();
+        recorder.clear();
+    }
+    QAction* action(const char* name) { return map->findChild<QAction*>(QLatin1String(name)); }
+    // The file of every "open" sent so far, in order.
+    std::vector<std::string> opened() {
+        std::vector<std::string> files;
+        for (const std::string& c : recorder.commands)
+            if (c.rfind("open ", 0) == 0) files.push_back(c);
+        return files;
+    }
+    std::string openBackplay(const char* file) {
+        return "open /games/Star vault\\Music\\" + std::string(file) + " type sequencer alias backplay";
+    }
+
+    RecordingMediaControl recorder;
+    ScopedMediaControl scoped{recorder};
+    std::unique_ptr<MapWindow> map;
+};
+
+}  // namespace
+
+TEST_F(MapMusicTest, StartUpRunsThePollWithTheSoundChecked) {
+    EXPECT_EQ(map->musicTimer()->interval(), 100);
+    EXPECT_TRUE(action("mnuSound")->isChecked());
+    EXPECT_EQ(map->music().musicTrack, 1);
+    // The timer really drives the poll: within a few ticks track 1 is opened.
+    QTRY_VERIFY_WITH_TIMEOUT(!opened().empty(), 1000);
+    EXPECT_EQ(opened().front(), openBackplay("Dynamic.mid"));
+}
+
+TEST_F(MapMusicTest, MenuTrackThenSoundOffAndOn) {
+    map->musicTimer()->setInterval(0);  // ticks by hand from here on
+    action("mnuFear")->trigger();
+    ASSERT_EQ(recorder.commands.size(), 3u);
+    EXPECT_EQ(recorder.commands[0], "close all");
+    EXPECT_EQ(recorder.commands[1], "open /games/Star vault\\Music\\Fear.mid type sequencer alias Music");
+    EXPECT_EQ(recorder.commands[2], "play Music");
+    EXPECT_EQ(map->music().musicTrack, 3);
+
+    action("mnuSound")->trigger();  // off
+    EXPECT_FALSE(action("mnuSound")->isChecked());
+    EXPECT_EQ(map->musicTimer()->interval(), 0);
+    EXPECT_EQ(recorder.commands.back(), "close all");
+    EXPECT_EQ(map->music().musicTrack, 0);
+
+    action("mnuSound")->trigger();  // on again: the cycle starts at track 1
+    EXPECT_TRUE(action("mnuSound")->isChecked());
+    EXPECT_EQ(map->musicTimer()->interval(), 100);
+    EXPECT_EQ(map->music().musicTrack, 1);
+    EXPECT_EQ(opened().back(), "open /games/Star vault\\Music\\Dynamic.mid type sequencer alias Music");
+}
+
+TEST_F(MapMusicTest, ExitAndTheCloseBoxStopTheMusic) {
+    int ends = 0;
+    QObject::connect(map.get(), &MapWindow::programEnds, [&] { ++ends; });
+    action("mnuExit")->trigger();
+    EXPECT_EQ(ends, 1);
+    ASSERT_FALSE(recorder.commands.empty());
+    EXPECT_EQ(recorder.commands.back(), "close all");
+    EXPECT_EQ(map->musicTimer()->interval(), 0);
+
+    recorder.clear();
+    map->close();
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(recorder.commands, std::vector<std::string>{"close all"});
+}
