@@ -44,8 +44,6 @@ public:
 
     std::string send(const std::string& command) override;
 
-    bool isOpen(const std::string& alias) const;
-
 protected:
     void closeAll() { devices_.clear(); }
 

@@ -13,6 +13,7 @@ struct MidiSummary {
     int tracks = 0;         // track chunks read
     int division = 0;       // ticks per quarter note
     long lastEventTick = 0; // tick of the latest event of any track (its end of track)
+    double seconds = 0;     // playing time up to that tick, after the file's tempo changes
 };
 
 // Reads the header and every track chunk. Refuses (nullopt) a file that is

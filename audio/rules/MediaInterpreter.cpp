@@ -1,20 +1,10 @@
 #include "audio/MediaInterpreter.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "audio/MediaCommand.h"
 
 namespace sv {
 
 MediaInterpreter::~MediaInterpreter() { closeAll(); }
-
-bool MediaInterpreter::isOpen(const std::string& alias) const {
-    std::string key = alias;
-    std::transform(key.begin(), key.end(), key.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return devices_.count(key) != 0;
-}
 
 std::string MediaInterpreter::send(const std::string& command) {
     using Verb = MediaCommand::Verb;

@@ -1,6 +1,7 @@
 #include "audio/MidiFile.h"
 
 #include <algorithm>
+#include <map>
 
 namespace sv {
 
@@ -59,8 +60,11 @@ int dataBytesOf(std::uint8_t status) {
     return kind == 0xC0 || kind == 0xD0 ? 1 : 2;
 }
 
+// Tempo changes by tick: microseconds per quarter note.
+using TempoMap = std::map<long, std::uint32_t>;
+
 // One track's events; returns the tick of its last event, or -1 when broken.
-long readTrack(Reader r) {
+long readTrack(Reader r, TempoMap& tempi) {
     long tick = 0;
     std::uint8_t running = 0;
     while (!r.atEnd()) {
@@ -91,7 +95,10 @@ long readTrack(Reader r) {
             running = 0;
             std::uint8_t type;
             std::uint32_t len;
-            if (!r.byte(type) || !r.vlq(len) || !r.skip(len)) return -1;
+            if (!r.byte(type) || !r.vlq(len)) return -1;
+            const std::uint8_t* data = r.here();
+            if (!r.skip(len)) return -1;
+            if (type == 0x51 && len == 3) tempi[tick] = data[0] << 16 | data[1] << 8 | data[2];
             if (type == 0x2F) return tick;  // end of track
         } else {
             return -1;  // system common and real-time messages do not belong in a file
@@ -112,6 +119,7 @@ std::optional<MidiSummary> summarizeMidi(const std::uint8_t* data, std::size_t s
     if (format > 2 || tracks == 0 || division == 0 || division & 0x8000) return std::nullopt;
 
     MidiSummary summary;
+    TempoMap tempi;
     summary.format = static_cast<int>(format);
     summary.division = static_cast<int>(division);
     while (summary.tracks < static_cast<int>(tracks)) {
@@ -120,13 +128,25 @@ std::optional<MidiSummary> summarizeMidi(const std::uint8_t* data, std::size_t s
         std::uint32_t length;
         if (!r.be(4, length) || r.left() < length) return std::nullopt;
         if (isTrack) {
-            const long last = readTrack(Reader(r.here(), length));
+            const long last = readTrack(Reader(r.here(), length), tempi);
             if (last < 0) return std::nullopt;
             summary.lastEventTick = std::max(summary.lastEventTick, last);
             ++summary.tracks;
         }
         r.skip(length);
     }
+
+    double microseconds = 0;
+    long at = 0;
+    std::uint32_t perQuarter = 500000;  // 120 beats a minute until the file says otherwise
+    for (const auto& [tick, tempo] : tempi) {
+        if (tick >= summary.lastEventTick) break;
+        microseconds += static_cast<double>(tick - at) * perQuarter / summary.division;
+        at = tick;
+        perQuarter = tempo;
+    }
+    microseconds += static_cast<double>(summary.lastEventTick - at) * perQuarter / summary.division;
+    summary.seconds = microseconds / 1e6;
     return summary;
 }
 
