@@ -29,14 +29,6 @@ Planet& producingColony() {
     return p;
 }
 
-void type(QWidget* screen, const QString& entry, const QString& text) {
-    QLineEdit* e = child<QLineEdit>(screen, entry);
-    if (!e) return;
-    e->selectAll();
-    QTest::keyClick(e, Qt::Key_Backspace);
-    QTest::keyClicks(e, text);
-}
-
 }  // namespace
 
 TEST(ProductionScreen, RowsShowTheirBoundingFigures) {

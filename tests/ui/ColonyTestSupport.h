@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
@@ -96,6 +97,15 @@ inline QString labelText(QWidget* screen, const QString& name) {
 inline void click(QWidget* screen, const QString& button) {
     if (auto* b = child<QWidget>(screen, button))
         QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+}
+
+// Replaces an entry box's text by typing.
+inline void type(QWidget* screen, const QString& entry, const QString& text) {
+    QLineEdit* e = child<QLineEdit>(screen, entry);
+    if (!e) return;
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClicks(e, text);
 }
 
 // Writes a picture of the widget to $SV_SCREENSHOTS/<name>.png when that

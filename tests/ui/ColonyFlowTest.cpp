@@ -1,0 +1,102 @@
+// A turn through the real map window: select the home planet, ENTER, divide
+// the workers and production, order structures, close everything, END TURN,
+// and see the orders built at the player's next turn.
+#include <QInputDialog>
+#include <QPushButton>
+#include <QSlider>
+
+#include "ColonyTestSupport.h"
+#include "map/MapWindow.h"
+
+using namespace sv;
+using namespace colonytest;
+
+namespace {
+
+ModalDriver::Step nameHomePlanet(const QString& name) {
+    return [name](QWidget* w) {
+        auto* box = static_cast<QInputDialog*>(w);
+        box->setTextValue(name);
+        box->accept();
+    };
+}
+
+QSlider* slider(QWidget* screen, int i) {
+    return screen->findChild<QSlider*>(QStringLiteral("sldWorkers(%1)").arg(i));
+}
+
+}  // namespace
+
+TEST(ColonyFlow, ATurnFromTheMapThroughEveryColonyScreen) {
+    game() = GameState{};
+    MapWindow map(QSize(800, 600));
+    {
+        ModalDriver start;
+        start.on("inputBox", nameHomePlanet("New Earth"));
+        ASSERT_TRUE(map.load());
+        map.showAndActivate();
+        EXPECT_TRUE(start.finished());
+    }
+    QWidget* planet0 = child<QWidget>(&map, "imgPlanet(0)");
+    ASSERT_NE(planet0, nullptr);
+    QTest::mouseClick(planet0, Qt::LeftButton, {}, planet0->rect().center());
+    ASSERT_EQ(game().selectedPlanet, 0);
+    const QString description = labelText(&map, "lblSelect");
+
+    QPoint colonyPlace;
+    QString colonyDescription;
+    ModalDriver driver;
+    driver
+        .on("frmColony",
+            [&](QWidget* w) {
+                colonyPlace = w->pos();
+                colonyDescription = labelText(w, "lblSelect");
+                QTest::keyClick(slider(w, 1), Qt::Key_Left);  // mines 19
+                click(w, "cmdProduct");
+            })
+        .on("frmProduct",
+            [](QWidget* w) {
+                QTest::keyClick(slider(w, 0), Qt::Key_PageUp);  // construction 5
+                click(w, "cmdBuild");
+            })
+        .on("frmBuild",
+            [](QWidget* w) {
+                type(w, "txtBuild(0)", "2");
+                type(w, "txtBuild(1)", "3");
+                click(w, "cmdBuild");
+            })
+        .press("frmProduct", "cmdDone")
+        .press("frmColony", "cmdClose");
+    click(&map, "cmdEnter");
+    EXPECT_TRUE(driver.finished());
+    EXPECT_EQ(driver.opened,
+              (QStringList{"frmColony", "frmProduct", "frmBuild", "frmProduct", "frmColony"}));
+    EXPECT_EQ(colonyPlace, QPoint(12, 47));
+    EXPECT_EQ(colonyDescription, description);
+
+    Planet& home = game().PlanetTable[0];
+    EXPECT_EQ(home.mineWorkers, 19);
+    EXPECT_EQ(home.foodProduced, 100);
+    EXPECT_EQ(home.foodSurplus, 0);
+    EXPECT_EQ(home.productionPoints, 20);
+    EXPECT_EQ(home.constructionAlloc, 5);
+    EXPECT_EQ(home.order[Residences], 2);
+    EXPECT_EQ(home.order[Farms], 3);
+    EXPECT_EQ(home.farms(), 50);  // built only when player 1's next turn begins
+
+    // END TURN: player 2 names the home planet; END TURN again: player 1's
+    // planet grows by its surplus and its standing orders.
+    ModalDriver turns;
+    turns.on("inputBox", nameHomePlanet("Terra Prime"));
+    click(&map, "cmdEndTurn");
+    EXPECT_TRUE(turns.finished());
+    EXPECT_EQ(labelText(&map, "lblLeader"), "Gen. Michaels");
+    EXPECT_EQ(game().selectedPlanet, -1);
+    click(&map, "cmdEndTurn");
+    EXPECT_EQ(labelText(&map, "lblLeader"), "Cmdr. Adrian");
+    EXPECT_EQ(home.farms(), 53);
+    EXPECT_EQ(home.residences(), 102);
+    EXPECT_EQ(home.population, 100);
+    EXPECT_EQ(game().PlayerTable[1].money, 1100);
+    EXPECT_EQ(labelText(&map, "lblMoney"), "1100");
+}
