@@ -124,46 +124,35 @@ MapWindow::MapWindow(QSize screenPixels) : screen_(screenPixels) {
     // Pictures from the bottom up: suns, planets, flags, asteroid fields,
     // station markers, the selection marker; a higher index lies above.
     const QSize body = twipSize(kBodyW, kBodyH);
-    for (int i = 0; i < kSuns; ++i) {
-        auto* img = new MapPicture(surface_, indexed("imgSun", i), QStringLiteral("Sun %1").arg(i), body);
-        img->setPixmap(pictures::sun());
-        connect(img, &MapPicture::clicked, this, [this, i] {
-            placeMarkerOn(imgSun_[i]);
-            showPanel(sunInfo(game(), i));
-        });
-        imgSun_[i] = img;
-    }
+    auto create = [this](auto& pictures, const char* kind, const char* spoken, QSize size,
+                         const std::function<QPixmap(int)>& picture) {
+        for (int i = 0; i < int(pictures.size()); ++i) {
+            pictures[i] = new MapPicture(surface_, indexed(kind, i),
+                                         QStringLiteral("%1 %2").arg(QLatin1String(spoken)).arg(i), size);
+            if (picture) pictures[i]->setPixmap(picture(i));
+        }
+    };
+    create(imgSun_, "imgSun", "Sun", body, [](int) { return pictures::sun(); });
+    create(imgPlanet_, "imgPlanet", "Planet", body,
+           [](int i) { return pictures::planet(static_cast<PlanetClass>(i / 3)); });
+    create(imgFlag_, "imgFlag", "Flag", twipSize(kFlagW, kFlagH), {});  // owners' flags come later
+    create(imgAsteroid_, "imgAsteroid", "Asteroid field", body, [](int) { return pictures::asteroidField(); });
+    create(imgStation_, "imgStation", "Station", twipSize(kStationW, kStationH),
+           [](int) { return pictures::station(); });
+
+    for (int i = 0; i < kSuns; ++i)
+        connect(imgSun_[i], &MapPicture::clicked, this, [this, i] { selectBody(imgSun_[i], sunInfo(game(), i)); });
+    for (int i = 0; i < kAsteroidFields; ++i)
+        connect(imgAsteroid_[i], &MapPicture::clicked, this,
+                [this, i] { selectBody(imgAsteroid_[i], asteroidInfo(game(), i)); });
     for (int i = 0; i < kPlanets; ++i) {
-        auto* img = new MapPicture(surface_, indexed("imgPlanet", i), QStringLiteral("Planet %1").arg(i), body);
-        img->setPixmap(pictures::planet(static_cast<PlanetClass>(i / 3)));
-        connect(img, &MapPicture::clicked, this, [this, i] { SelectPlanet(i); });
-        connect(img, &MapPicture::doubleClicked, this, [this, i] {
+        // A flag stands for the planet it flies on.
+        connect(imgPlanet_[i], &MapPicture::clicked, this, [this, i] { SelectPlanet(i); });
+        connect(imgFlag_[i], &MapPicture::clicked, this, [this, i] { SelectPlanet(i); });
+        connect(imgPlanet_[i], &MapPicture::doubleClicked, this, [this, i] {
             SelectPlanet(i);
             enterColony();
         });
-        imgPlanet_[i] = img;
-    }
-    for (int i = 0; i < kPlanets; ++i) {
-        auto* img = new MapPicture(surface_, indexed("imgFlag", i), QStringLiteral("Flag %1").arg(i),
-                                   twipSize(kFlagW, kFlagH));
-        connect(img, &MapPicture::clicked, this, [this, i] { SelectPlanet(i); });
-        imgFlag_[i] = img;
-    }
-    for (int i = 0; i < kAsteroidFields; ++i) {
-        auto* img = new MapPicture(surface_, indexed("imgAsteroid", i),
-                                   QStringLiteral("Asteroid field %1").arg(i), body);
-        img->setPixmap(pictures::asteroidField());
-        connect(img, &MapPicture::clicked, this, [this, i] {
-            placeMarkerOn(imgAsteroid_[i]);
-            showPanel(asteroidInfo(game(), i));
-        });
-        imgAsteroid_[i] = img;
-    }
-    for (int i = 0; i < kPlanets; ++i) {
-        auto* img = new MapPicture(surface_, indexed("imgStation", i), QStringLiteral("Station %1").arg(i),
-                                   twipSize(kStationW, kStationH));
-        img->setPixmap(pictures::station());
-        imgStation_[i] = img;
     }
     imgSelect_ = new MapPicture(surface_, QStringLiteral("imgSelect"), QStringLiteral("Selection marker"), body);
     imgSelect_->setPixmap(pictures::selectionMarker());
@@ -402,14 +391,13 @@ std::optional<std::string> MapWindow::askHomePlanetName(const std::string& prese
     return answer->toStdString();
 }
 
-void MapWindow::placeMarkerOn(const MapPicture* body) {
+void MapWindow::selectBody(const MapPicture* body, const PanelInfo& info) {
+    // The marker's centre on the body's centre; both are body-sized.
     const MapPos b = body->posTwips();
     imgSelect_->moveToTwips({b.left + kBodyW / 2.0 - kBodyW / 2.0, b.top + kBodyH / 2.0 - kBodyH / 2.0});
     imgSelect_->show();
     picSelect_->setPicture(body->pixmap());
-}
 
-void MapWindow::showPanel(const PanelInfo& info) {
     picSelect_->setBackground(toQColor(info.background));
     lblSNation_->setText(q(info.nation));
     lblSLeader_->setText(q(info.leader));
@@ -419,8 +407,7 @@ void MapWindow::showPanel(const PanelInfo& info) {
 }
 
 void MapWindow::SelectPlanet(int planet) {
-    placeMarkerOn(imgPlanet_[planet]);
-    showPanel(planetInfo(game(), planet));
+    selectBody(imgPlanet_[planet], planetInfo(game(), planet));
 }
 
 void MapWindow::ClearSelection() {

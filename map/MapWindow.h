@@ -120,8 +120,8 @@ private:
     void generateGalaxy();
     void layoutPanel();
     void refreshHeader() override;
-    void placeMarkerOn(const MapPicture* body);
-    void showPanel(const PanelInfo& info);
+    // Puts the marker on a body and fills the panel with what is known of it.
+    void selectBody(const MapPicture* body, const PanelInfo& info);
     void endProgram();
 
     // TurnView
