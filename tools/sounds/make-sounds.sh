@@ -45,13 +45,15 @@ mix() {
 crackle() {
   local name=$1 seconds=$2 count=$3
   RANDOM=$4
-  local pops=() i at len vol
+  local pops=() i at len vol r1 r2 r3
   for ((i = 0; i < count; i++)); do
+    # drawn here, not inside $(...): a subshell would draw from a fresh seed
+    r1=$RANDOM; r2=$RANDOM; r3=$RANDOM
     # time grows roughly with the square of i: dense first, sparse later
-    at=$(awk -v i="$i" -v n="$count" -v s="$seconds" -v r=$RANDOM \
+    at=$(awk -v i="$i" -v n="$count" -v s="$seconds" -v r=$r1 \
       'BEGIN { t = (i + r / 32768) / n; printf "%.3f", s * t * t * 0.92 }')
-    len=$(awk -v r=$RANDOM 'BEGIN { printf "%.3f", 0.008 + r / 32768 * 0.03 }')
-    vol=$(awk -v i="$i" -v n="$count" -v r=$RANDOM 'BEGIN { printf "%.2f", (0.4 + 0.6 * r / 32768) * (1 - 0.7 * i / n) }')
+    len=$(awk -v r=$r2 'BEGIN { printf "%.3f", 0.008 + r / 32768 * 0.03 }')
+    vol=$(awk -v i="$i" -v n="$count" -v r=$r3 'BEGIN { printf "%.2f", (0.4 + 0.6 * r / 32768) * (1 - 0.7 * i / n) }')
     "$SOX" -R -V2 -r 44100 -c 1 -n -e floating-point -b 32 "$WORK/$name-$i.wav" \
       synth "$len" whitenoise gain -18 lowpass 5500 highpass 300 fade l 0 "$len" "$(awk -v l="$len" 'BEGIN { print l * 0.9 }')" \
       vol "$vol" pad "$at" gain -6
@@ -66,7 +68,7 @@ layer a-punch 0.50 sine 120:40 -- gain 12 overdrive 8 fade h 0.002 0.5 0.46
 layer a-body  1.40 brownnoise -- lowpass 1800 gain 6 fade t 0.004 1.4 1.36
 mix BlastA -v 0.6 a-crack -v 1.0 a-punch -v 0.9 a-body -- reverb 30 50 40 pad 0 0.1
 
-# --- BlastB: thud, then crackling debris (2.6 s) --------------------------
+# --- BlastB: thud, then crackling debris (2.5 s) --------------------------
 layer b-thud  0.60 sine 85:45 -- gain 6 fade h 0.003 0.6 0.56
 layer b-body  1.60 pinknoise -- lowpass 1200 lowpass 1200 gain 6 fade t 0.003 1.6 1.55
 crackle b-crackle 2.4 70 1789
