@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QKeyEvent>
 #include <QShowEvent>
 #include <QWindow>
 
@@ -75,6 +76,16 @@ void ScreenFrame::showEvent(QShowEvent* e) {
     if (e->spontaneous() || shownOnce_) return;
     shownOnce_ = true;
     activate();
+}
+
+void ScreenFrame::keyPressEvent(QKeyEvent* e) {
+    // A screen has no default button: Enter presses only a button that has
+    // the focus (the button takes that key itself), never one elsewhere.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void ScreenFrame::paintEvent(QPaintEvent*) {

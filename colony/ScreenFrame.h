@@ -61,6 +61,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void reject() override {}
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     MapLink& map_;

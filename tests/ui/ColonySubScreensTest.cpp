@@ -128,7 +128,9 @@ TEST(ProductionScreen, EachButtonStoresItsAllocations) {
         if (c.subScreen) driver.press(c.subScreen, c.subClose);
         click(&screen, c.button);
         EXPECT_TRUE(driver.finished());
-        if (c.subScreen) EXPECT_EQ(driver.opened, QStringList{QLatin1String(c.subScreen)});
+        if (c.subScreen) {
+            EXPECT_EQ(driver.opened, QStringList{QLatin1String(c.subScreen)});
+        }
         EXPECT_EQ(screen.isVisible(), !c.closes);
         const std::vector<int> stored{p.constructionAlloc, p.marketAlloc, p.trainingAlloc,
                                       p.shipyardAlloc};
@@ -202,6 +204,10 @@ TEST(ConstructionScreen, OpensWithTheOrdersAndBudgetInSignPosition) {
     EXPECT_EQ(labelText(&screen, "lblArmy"), "Military Bases:");
     type(&screen, "txtBuild(0)", "4");
     EXPECT_EQ(labelText(&screen, "lblUsed"), "");
+    // Enter in an entry box presses no button: the orders are read only by BUILD.
+    QTest::keyClick(child<QLineEdit>(&screen, "txtBuild(0)"), Qt::Key_Return);
+    EXPECT_TRUE(screen.isVisible());
+    EXPECT_EQ(p.order[Residences], 0);
     // The right column starts level with the left one.
     EXPECT_EQ(child<QLineEdit>(&screen, "txtBuild(8)")->y(),
               child<QLineEdit>(&screen, "txtBuild(0)")->y());
