@@ -268,14 +268,11 @@ SynthAudio::SynthAudio(std::string soundFont)
     : MediaInterpreter([this](const std::string& path) -> std::unique_ptr<SequencerDevice> {
           Engine& e = *engine_;
           if (!e.start() || !e.synth) return nullptr;
-          {
-              std::lock_guard<std::mutex> guard(e.lock);
-              if (e.sequencerOpen) return nullptr;
-          }
           std::vector<std::uint8_t> midi = readSmallFile(path);
           const std::optional<MidiSummary> summary = summarizeMidi(midi.data(), midi.size());
           if (!summary) return nullptr;
           std::lock_guard<std::mutex> guard(e.lock);
+          if (e.sequencerOpen) return nullptr;  // the one sequencer is in use
           return std::make_unique<FluidSequencer>(e.lock, e.synth, e.sequencerOpen, std::move(midi),
                                                   summary->lastEventTick);
       }),

@@ -12,6 +12,8 @@
 //
 // Commands and effects come from the UI thread; only the audio callback runs
 // elsewhere, and it shares the player with the UI thread under a lock.
+//
+// SDL has one audio device per process: keep one SynthAudio alive at a time.
 #include <memory>
 #include <string>
 
