@@ -43,6 +43,8 @@ const QString kShortageText = QStringLiteral(
 }  // namespace
 
 void openColonyScreen(QWidget* mapWindow, MapLink& map, Activatable& mapActivation) {
+    // The screens work on the selected planet; without one there is nothing to open.
+    if (game().selectedPlanet < 0 || game().selectedPlanet >= kPlanets) return;
     ColonyScreen screen(mapWindow, map);
     execOver(screen, mapActivation);
     takeKeyboard(mapWindow);
