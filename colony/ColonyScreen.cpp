@@ -99,7 +99,7 @@ ColonyScreen::ColonyScreen(QWidget* owner, MapLink& map)
         if (row.count)
             structureCounts_[i] = valueLabel(this, QLatin1String(row.count),
                                              QRect(840, row.countTop, 1095, 255), Qt::AlignRight);
-        sliders_[i] = screenSlider(this, arrayName("sldWorkers", i),
+        sliders_[i] = new TrackBar(this, arrayName("sldWorkers", i),
                                    QRect(2040, row.sliderTop, 3315, row.sliderHeight));
         sliderFigures_[i] = valueLabel(this, arrayName("lblSlidPop", i),
                                        QRect(5400, row.figureTop, 1095, 255), Qt::AlignRight);

@@ -46,7 +46,7 @@ ProductionScreen::ProductionScreen(QWidget* owner, MapLink& map)
                      QLatin1String(row.captionText));
         counts_[i] = valueLabel(this, QLatin1String(row.count), QRect(900, row.countTop, 1095, 255),
                                 Qt::AlignRight);
-        sliders_[i] = screenSlider(this, arrayName("sldWorkers", i),
+        sliders_[i] = new TrackBar(this, arrayName("sldWorkers", i),
                                    QRect(2100, row.sliderTop, 3315, row.sliderHeight));
         sliderFigures_[i] = valueLabel(this, arrayName("lblPerSlide", i),
                                        QRect(5460, row.figureTop, 1095, 255), Qt::AlignRight);

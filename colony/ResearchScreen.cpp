@@ -133,7 +133,7 @@ ResearchScreen::ResearchScreen(QWidget* owner, MapLink& map)
                          QLatin1String(kFieldCaptions[i]));
             valueLabel(frame, arrayName("lblTechLevel", i),
                        QRect(civil ? 900 : 1980, 600 + 540 * r, 1095, 255), Qt::AlignRight);
-            screenSlider(frame, arrayName("sldResearch", i),
+            new TrackBar(frame, arrayName("sldResearch", i),
                          QRect(civil ? 2100 : 3180, 360 + 540 * r, 3315, 450));
             valueLabel(frame, arrayName("lblPerSlide", i),
                        QRect(civil ? 5460 : 6540, 480 + 540 * r, 1095, 255), Qt::AlignRight);

@@ -29,14 +29,6 @@ ScreenFrame::ScreenFrame(QWidget* owner, MapLink& map, const QString& name, cons
     stretchedPicture(this, starsName, starsTwips, pictures::starField());
 }
 
-TrackBar* screenSlider(QWidget* parent, const QString& name, QRect twips) {
-    auto* slider = new TrackBar(parent, name, twips);
-    // Its transparent style sheet leaves a black groove without ticks, which
-    // disappears on the star field; the plain style shows it.
-    slider->setStyleSheet(QString());
-    return slider;
-}
-
 void takeKeyboard(QWidget* window) {
     // Without a window manager nobody hands the keyboard back once a modal
     // screen has gone. QWidget::activateWindow() would see the closed

@@ -20,9 +20,6 @@ inline QString arrayName(const char* name, int index) {
 
 class TrackBar;
 
-// A slider of the colony screens: the platform's track bar drawn with the
-// style's own groove, handle and tick marks, which stand out on the stars.
-TrackBar* screenSlider(QWidget* parent, const QString& name, QRect twips);
 
 // Gives the keyboard back to a window after a modal screen over it closed.
 void takeKeyboard(QWidget* window);

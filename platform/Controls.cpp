@@ -131,7 +131,6 @@ TrackBar::TrackBar(QWidget* parent, const QString& name, QRect twips)
     setPageStep(5);
     setTickPosition(QSlider::TicksBelow);
     setTickInterval(1);
-    setStyleSheet(QStringLiteral("QSlider { background: transparent; }"));
     // Every move of the player passes through an action. The value is taken
     // from the new position at once, so the handler sees the moved slider.
     connect(this, &QAbstractSlider::actionTriggered, this, [this](int) {
