@@ -271,8 +271,8 @@ Px shadeSphere(const Body& b, float X, float Y) {
     float limb = 0.72f + 0.28f * std::sqrt(n.z);
     V3 c = s.albedo * (b.ambient + 1.08f * diffuse * limb);
     if (s.shine > 0 && diffuse > 0) {
-        float spec = std::pow(std::max(0.0f, dot(ns, kHalfway)), 28.0f);
-        c = c + V3{0.85f, 0.9f, 1.0f} * (s.shine * spec * diffuse);
+        float specular = std::pow(std::max(0.0f, dot(ns, kHalfway)), 28.0f);
+        c = c + V3{0.85f, 0.9f, 1.0f} * (s.shine * specular * diffuse);
     }
     if (s.cloud > 0) {
         V3 cc = b.cloudColour * (b.ambient + 1.12f * light(n) * limb);

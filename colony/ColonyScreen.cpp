@@ -99,11 +99,11 @@ ColonyScreen::ColonyScreen(QWidget* owner, MapLink& map)
         if (row.count)
             structureCounts_[i] = valueLabel(this, QLatin1String(row.count),
                                              QRect(840, row.countTop, 1095, 255), Qt::AlignRight);
-        sliders_[i] = new TrackBar(this, arrayName("sldWorkers", i),
-                                   QRect(2040, row.sliderTop, 3315, row.sliderHeight));
-        sliderFigures_[i] = valueLabel(this, arrayName("lblSlidPop", i),
-                                       QRect(5400, row.figureTop, 1095, 255), Qt::AlignRight);
-        connect(sliders_[i], &TrackBar::scrolled, this, [this, i] { sliderMoved(i); });
+        workers_.sliders[i] = new TrackBar(this, arrayName("sldWorkers", i),
+                                           QRect(2040, row.sliderTop, 3315, row.sliderHeight));
+        workers_.figures[i] = valueLabel(this, arrayName("lblSlidPop", i),
+                                         QRect(5400, row.figureTop, 1095, 255), Qt::AlignRight);
+        connect(workers_.sliders[i], &TrackBar::scrolled, this, [this, i] { sliderMoved(i); });
     }
 
     captionLabel(this, QStringLiteral("lblUnemployed"), QRect(2400, 4620, 1275, 255),
@@ -160,49 +160,30 @@ void ColonyScreen::activate() {
     lblFoodPlus_->setText(plain(p.foodSurplus));
 
     // A slider without structures behind it is hidden and keeps its range.
-    for (int i = 0; i < 4; ++i) {
-        if (counts[i] <= 0) {
-            sliders_[i]->hide();
-        } else {
-            sliders_[i]->show();
-            sliders_[i]->setMaximum(counts[i]);
-        }
-    }
-    // A stored count outside the slider's range shows at the nearer end.
-    const std::array<int16, 4> workers{p.farmWorkers, p.mineWorkers, p.factoryWorkers,
-                                       p.labWorkers};
-    for (int i = 0; i < 4; ++i) sliders_[i]->setValueByCode(workers[i]);
-    takeSliderValues();
+    for (int i = 0; i < 4; ++i) workers_.bound(i, counts[i]);
+    workers_.setValues(std::array<int16, 4>{p.farmWorkers, p.mineWorkers, p.factoryWorkers,
+                                            p.labWorkers});
+    showEmployment(workers_.take());
 }
 
-void ColonyScreen::takeSliderValues() {
-    std::array<int, kSliders> values{};
-    for (int i = 0; i < kSliders; ++i) {
-        values[i] = sliders_[i]->value();
-        lastValues_[i] = values[i];
-        sliderFigures_[i]->setText(plain(values[i]));
-    }
+void ColonyScreen::showEmployment(const std::array<int, kSliders>& workers) {
     lblAvailable_->setText(
-        QString::fromStdString(colony::shareFigure(planet().population, values)));
+        QString::fromStdString(colony::shareFigure(planet().population, workers)));
 }
 
 void ColonyScreen::sliderMoved(int k) {
-    std::array<int, kSliders> values{};
-    for (int i = 0; i < kSliders; ++i) values[i] = sliders_[i]->value();
-    const int donor = colony::rebalance(values, lastValues_, k, planet().population);
-    if (donor >= 0) sliders_[donor]->setValueByCode(values[donor]);
-    takeSliderValues();
-    const int16 food = colony::foodProduced(saturate16(sliders_[0]->value()));
+    showEmployment(workers_.moved(k, planet().population));
+    const int16 food = colony::foodProduced(workers_.value(0));
     lblFoodProd_->setText(plain(food));
     lblFoodPlus_->setText(plain(colony::foodSurplus(food, planet().population)));
 }
 
 void ColonyScreen::storeWorkers() {
     Planet& p = planet();
-    p.farmWorkers = saturate16(sliders_[0]->value());
-    p.mineWorkers = saturate16(sliders_[1]->value());
-    p.factoryWorkers = saturate16(sliders_[2]->value());
-    p.labWorkers = saturate16(sliders_[3]->value());
+    p.farmWorkers = workers_.value(0);
+    p.mineWorkers = workers_.value(1);
+    p.factoryWorkers = workers_.value(2);
+    p.labWorkers = workers_.value(3);
     p.productionPoints = p.factoryWorkers;
 }
 

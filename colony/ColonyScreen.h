@@ -3,6 +3,8 @@
 // the five worker sliders (farms, mines, factories, labs, draft).
 #include <array>
 
+#include "colony/SliderRow.h"
+
 #include "colony/ScreenFrame.h"
 
 class QLabel;
@@ -35,12 +37,10 @@ private:
     void production();
     void research();
     void closeColony();
-    // lastValues, the slider value labels and the employment figure.
-    void takeSliderValues();
+    // The employment figure for the workers on the sliders.
+    void showEmployment(const std::array<int, kSliders>& workers);
 
-    std::array<TrackBar*, kSliders> sliders_{};
-    std::array<QLabel*, kSliders> sliderFigures_{};
-    std::array<int, kSliders> lastValues_{};
+    SliderRow<kSliders> workers_;  // sldWorkers and lblSlidPop
     std::array<QLabel*, 4> structureCounts_{};
     PictureBox* picPlanet_ = nullptr;
     QLabel* lblName_ = nullptr;

@@ -46,11 +46,11 @@ ProductionScreen::ProductionScreen(QWidget* owner, MapLink& map)
                      QLatin1String(row.captionText));
         counts_[i] = valueLabel(this, QLatin1String(row.count), QRect(900, row.countTop, 1095, 255),
                                 Qt::AlignRight);
-        sliders_[i] = new TrackBar(this, arrayName("sldWorkers", i),
-                                   QRect(2100, row.sliderTop, 3315, row.sliderHeight));
-        sliderFigures_[i] = valueLabel(this, arrayName("lblPerSlide", i),
-                                       QRect(5460, row.figureTop, 1095, 255), Qt::AlignRight);
-        connect(sliders_[i], &TrackBar::scrolled, this, [this, i] { sliderMoved(i); });
+        allocations_.sliders[i] = new TrackBar(this, arrayName("sldWorkers", i),
+                                               QRect(2100, row.sliderTop, 3315, row.sliderHeight));
+        allocations_.figures[i] = valueLabel(this, arrayName("lblPerSlide", i),
+                                             QRect(5460, row.figureTop, 1095, 255), Qt::AlignRight);
+        connect(allocations_.sliders[i], &TrackBar::scrolled, this, [this, i] { sliderMoved(i); });
     }
     captionLabel(this, QStringLiteral("lblExcess"), QRect(2340, 4140, 1275, 255),
                  QStringLiteral("Excess:"));
@@ -93,63 +93,42 @@ void ProductionScreen::activate() {
     const std::array<int16, kSliders> shown{p.productionPoints, p.markets(), p.militaryBases(),
                                             p.skyDocks()};
     for (int i = 0; i < kSliders; ++i) counts_[i]->setText(plain(shown[i]));
-    for (int i = 0; i < kSliders; ++i) {
-        if (bounds[i] <= 0) {
-            sliders_[i]->hide();
-        } else {
-            sliders_[i]->show();
-            sliders_[i]->setMaximum(bounds[i]);
-        }
-    }
-    // An allocation beyond its slider's range shows at the nearer end.
-    const std::array<int16, kSliders> allocs{p.constructionAlloc, p.marketAlloc, p.trainingAlloc,
-                                             p.shipyardAlloc};
-    for (int i = 0; i < kSliders; ++i) sliders_[i]->setValueByCode(allocs[i]);
-    takeSliderValues();
+    for (int i = 0; i < kSliders; ++i) allocations_.bound(i, bounds[i]);
+    allocations_.setValues(std::array<int16, kSliders>{p.constructionAlloc, p.marketAlloc,
+                                                       p.trainingAlloc, p.shipyardAlloc});
+    showBudget(allocations_.take());
 }
 
-void ProductionScreen::takeSliderValues() {
-    std::array<int, kSliders> values{};
-    for (int i = 0; i < kSliders; ++i) {
-        values[i] = sliders_[i]->value();
-        lastValues_[i] = values[i];
-        sliderFigures_[i]->setText(plain(values[i]));
-    }
+void ProductionScreen::showBudget(const std::array<int, kSliders>& allocations) {
     lblResources_->setText(
-        QString::fromStdString(colony::shareFigure(planet().productionPoints, values)));
+        QString::fromStdString(colony::shareFigure(planet().productionPoints, allocations)));
 }
 
-void ProductionScreen::sliderMoved(int k) {
-    std::array<int, kSliders> values{};
-    for (int i = 0; i < kSliders; ++i) values[i] = sliders_[i]->value();
-    const int donor = colony::rebalance(values, lastValues_, k, planet().productionPoints);
-    if (donor >= 0) sliders_[donor]->setValueByCode(values[donor]);
-    takeSliderValues();
-}
+void ProductionScreen::sliderMoved(int k) { showBudget(allocations_.moved(k, planet().productionPoints)); }
 
 void ProductionScreen::doneClicked() {
     Planet& p = planet();
-    p.constructionAlloc = saturate16(sliders_[0]->value());
-    p.marketAlloc = saturate16(sliders_[1]->value());
-    p.trainingAlloc = saturate16(sliders_[2]->value());
-    p.shipyardAlloc = saturate16(sliders_[3]->value());
+    p.constructionAlloc = allocations_.value(0);
+    p.marketAlloc = allocations_.value(1);
+    p.trainingAlloc = allocations_.value(2);
+    p.shipyardAlloc = allocations_.value(3);
     closeScreen();
 }
 
 void ProductionScreen::construction() {
-    planet().constructionAlloc = saturate16(sliders_[0]->value());
+    planet().constructionAlloc = allocations_.value(0);
     ConstructionScreen screen(this, map());
     openOver(screen);
 }
 
 void ProductionScreen::army() {
-    planet().trainingAlloc = saturate16(sliders_[2]->value());
+    planet().trainingAlloc = allocations_.value(2);
     ArmyScreen screen(this, map());
     openOver(screen);
 }
 
 void ProductionScreen::fleet() {
-    planet().shipyardAlloc = saturate16(sliders_[3]->value());
+    planet().shipyardAlloc = allocations_.value(3);
     FleetScreen screen(this, map());
     openOver(screen);
 }

@@ -3,6 +3,8 @@
 // between construction, markets, troop training and ship building.
 #include <array>
 
+#include "colony/SliderRow.h"
+
 #include "colony/ScreenFrame.h"
 
 class QLabel;
@@ -24,16 +26,15 @@ public:
 private:
     Planet& planet();
     void sliderMoved(int k);
-    void takeSliderValues();
+    // The budget figure for the allocations on the sliders.
+    void showBudget(const std::array<int, kSliders>& allocations);
     void doneClicked();
     void construction();
     void army();
     void fleet();
 
-    std::array<TrackBar*, kSliders> sliders_{};
-    std::array<QLabel*, kSliders> sliderFigures_{};
+    SliderRow<kSliders> allocations_;  // sldWorkers and lblPerSlide
     std::array<QLabel*, kSliders> counts_{};
-    std::array<int, kSliders> lastValues_{};
     QLabel* lblTitle_ = nullptr;
     QLabel* lblResources_ = nullptr;
 };
