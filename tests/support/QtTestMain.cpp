@@ -4,7 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
+#include <QSaveFile>
 #include <cstdlib>
 
 #include "platform/Fonts.h"
@@ -13,10 +13,12 @@ int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM") || !*std::getenv("QT_QPA_PLATFORM")) {
         // The offscreen platform reports 800 x 800 unless told the screen's size.
         QString config = QDir::temp().filePath(QStringLiteral("starvault-offscreen-800x600.json"));
-        QFile f(config);
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        // Test programs run side by side: replace the file in one step so that
+        // none reads it half written.
+        QSaveFile f(config);
+        if (f.open(QIODevice::WriteOnly)) {
             f.write(R"({"screens":[{"name":"s0","x":0,"y":0,"width":800,"height":600,"logicalDpi":96,"dpr":1}]})");
-            f.close();
+            f.commit();
         }
         qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
     }
