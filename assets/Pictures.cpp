@@ -988,22 +988,35 @@ QImage paintStarField() {
         float off = px * -bandDir.y - py * bandDir.x;  // distance from the band's centre line
         return std::exp(-off * off / (2 * 95.0f * 95.0f));
     };
+    // The nebula is smooth: work it out on every second pixel and blend
+    // between, which keeps start-up quick.
+    auto nebulaAt = [&](float x, float y) {
+        float fx = x / 160.0f, fy = y / 160.0f;
+        V3 p{fx, fy, 0.5f};
+        V3 warp{fbm(p * 1.3f, 301, 3), fbm(p * 1.3f + V3{4, 1, 0}, 302, 3), 0};
+        V3 q = p + warp * 0.6f;
+        float cloud = smoothstep(-0.35f, 0.75f, fbm(q * 1.6f, 303, 6));
+        float wisps = std::pow(ridged(q * 2.2f, 304, 5), 3.0f);
+        float band = bandAt(x, y);
+        float dust = smoothstep(0.1f, 0.6f, fbm(q * 3.0f + V3{2, 7, 0}, 305, 4));
+        float density = (cloud * 0.6f + wisps * 0.5f) * (0.35f + 0.85f * band) * (1 - 0.7f * dust);
+        float hue = smoothstep(-0.5f, 0.5f, fbm(p * 0.9f, 306, 3));
+        V3 neb = mix(rgb(40, 60, 150), rgb(120, 36, 130), hue);
+        neb = mix(neb, rgb(30, 110, 130), smoothstep(0.3f, 0.8f, fbm(p * 1.4f, 307, 3)) * 0.5f);
+        return neb * (density * 0.34f) + rgb(12, 11, 22) * (band * 0.5f);
+    };
+    const int gw = w / 2 + 2, gh = h / 2 + 2;
+    std::vector<V3> grid(size_t(gw) * gh);
+    for (int j = 0; j < gh; ++j)
+        for (int i = 0; i < gw; ++i) grid[size_t(j) * gw + i] = nebulaAt(2.0f * i, 2.0f * j);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            float fx = x / 160.0f, fy = y / 160.0f;
-            V3 p{fx, fy, 0.5f};
-            V3 warp{fbm(p * 1.3f, 301, 3), fbm(p * 1.3f + V3{4, 1, 0}, 302, 3), 0};
-            V3 q = p + warp * 0.6f;
-            float cloud = smoothstep(-0.35f, 0.75f, fbm(q * 1.6f, 303, 6));
-            float wisps = std::pow(ridged(q * 2.2f, 304, 5), 3.0f);
-            float band = bandAt(float(x), float(y));
-            float dust = smoothstep(0.1f, 0.6f, fbm(q * 3.0f + V3{2, 7, 0}, 305, 4));
-            float density = (cloud * 0.6f + wisps * 0.5f) * (0.35f + 0.85f * band) * (1 - 0.7f * dust);
-            float hue = smoothstep(-0.5f, 0.5f, fbm(p * 0.9f, 306, 3));
-            V3 neb = mix(rgb(40, 60, 150), rgb(120, 36, 130), hue);
-            neb = mix(neb, rgb(30, 110, 130), smoothstep(0.3f, 0.8f, fbm(p * 1.4f, 307, 3)) * 0.5f);
+            const int i = x / 2, j = y / 2;
+            const float tx = (x % 2) * 0.5f, ty = (y % 2) * 0.5f;
+            const V3 top = mix(grid[size_t(j) * gw + i], grid[size_t(j) * gw + i + 1], tx);
+            const V3 bottom = mix(grid[size_t(j + 1) * gw + i], grid[size_t(j + 1) * gw + i + 1], tx);
             V3 base = mix(rgb(1, 1, 5), rgb(5, 3, 14), float(x + y) / float(w + h));
-            buf[size_t(y) * w + x] = base + neb * (density * 0.34f) + rgb(12, 11, 22) * (band * 0.5f);
+            buf[size_t(y) * w + x] = base + mix(top, bottom, ty);
         }
 
     auto add = [&](int x, int y, V3 c) {
