@@ -16,8 +16,6 @@ namespace {
 
 constexpr int kWidth = 9060, kHeight = 7605;
 
-QString plain(long long v) { return QString::fromStdString(formatPlain(v)); }
-
 struct WorkerRow {
     const char* caption;
     const char* captionText;
@@ -47,7 +45,6 @@ void openColonyScreen(QWidget* mapWindow, MapLink& map, Activatable& mapActivati
     if (game().selectedPlanet < 0 || game().selectedPlanet >= kPlanets) return;
     ColonyScreen screen(mapWindow, map);
     execOver(screen, mapActivation);
-    takeKeyboard(mapWindow);
 }
 
 ColonyScreen::ColonyScreen(QWidget* owner, MapLink& map)
@@ -144,20 +141,20 @@ void ColonyScreen::activate() {
     showPlayerColour(lblName_);
     lblLeader_->setText(QString::fromStdString(player.leader));
     lblNation_->setText(QString::fromStdString(player.nation));
-    lblMoney_->setText(plain(player.money));
+    lblMoney_->setText(plainNumber(player.money));
     lblSelect_->setText(map().selectedDescription());
     picPlanet_->setPicture(map().selectedPicture());
 
-    lblLands_->setText(plain(p.land));
-    lblPop_->setText(plain(p.population));
-    lblHouses_->setText(plain(p.residences()));
-    lblBarracks_->setText(plain(p.barracks()));
+    lblLands_->setText(plainNumber(p.land));
+    lblPop_->setText(plainNumber(p.population));
+    lblHouses_->setText(plainNumber(p.residences()));
+    lblBarracks_->setText(plainNumber(p.barracks()));
     const std::array<int16, 4> counts{p.farms(), p.mines(), p.factories(), p.labs()};
-    for (int i = 0; i < 4; ++i) structureCounts_[i]->setText(plain(counts[i]));
+    for (int i = 0; i < 4; ++i) structureCounts_[i]->setText(plainNumber(counts[i]));
 
-    lblFoodProd_->setText(plain(colony::foodProduced(p.farmWorkers)));
-    lblFeedPop_->setText(plain(p.population));
-    lblFoodPlus_->setText(plain(p.foodSurplus));
+    lblFoodProd_->setText(plainNumber(colony::foodProduced(p.farmWorkers)));
+    lblFeedPop_->setText(plainNumber(p.population));
+    lblFoodPlus_->setText(plainNumber(p.foodSurplus));
 
     // A slider without structures behind it is hidden and keeps its range.
     for (int i = 0; i < 4; ++i) workers_.bound(i, counts[i]);
@@ -174,8 +171,8 @@ void ColonyScreen::showEmployment(const std::array<int, kSliders>& workers) {
 void ColonyScreen::sliderMoved(int k) {
     showEmployment(workers_.moved(k, planet().population));
     const int16 food = colony::foodProduced(workers_.value(0));
-    lblFoodProd_->setText(plain(food));
-    lblFoodPlus_->setText(plain(colony::foodSurplus(food, planet().population)));
+    lblFoodProd_->setText(plainNumber(food));
+    lblFoodPlus_->setText(plainNumber(colony::foodSurplus(food, planet().population)));
 }
 
 void ColonyScreen::storeWorkers() {
@@ -191,7 +188,6 @@ void ColonyScreen::production() {
     storeWorkers();
     ProductionScreen screen(this, map());
     openOver(screen);
-
 }
 
 void ColonyScreen::research() {

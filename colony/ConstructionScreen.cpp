@@ -17,8 +17,6 @@ constexpr std::array<const char*, kStructures> kCaptionNames{
     "lblResidence", "lblFarm",  "lblMine",  "lblFactory", "lblLab",   "lblMarket",
     "lblBarrack",   "lblDock",  "lblArmy",  "lblFleet",   "lblIntel", "Label1"};
 
-QString signedForm(long long v) { return QString::fromStdString(formatSigned(v)); }
-
 // "Residences:" -> "Residences"
 QString structureName(int row) {
     QString caption = QString::fromLatin1(kStructureCaptions[row]);
@@ -63,8 +61,8 @@ ConstructionScreen::ConstructionScreen(QWidget* owner, MapLink& map)
     // Load: the player's colour, the budget and the standing orders.
     showPlayerColour(title);
     const Planet& p = game().PlanetTable[game().selectedPlanet];
-    resources->setText(signedForm(p.constructionAlloc));
-    for (int i = 0; i < kStructures; ++i) entries_[i]->setText(signedForm(p.order[i]));
+    resources->setText(signedNumber(p.constructionAlloc));
+    for (int i = 0; i < kStructures; ++i) entries_[i]->setText(signedNumber(p.order[i]));
 }
 
 void ConstructionScreen::build() {

@@ -30,8 +30,6 @@ constexpr std::array<ProductionRow, ProductionScreen::kSliders> kRows{{
     {"lblSkydock", "Ship Yards:", 3540, 1275, "lblShipYards", 3780, 3540, 450, 3660},
 }};
 
-QString plain(long long v) { return QString::fromStdString(formatPlain(v)); }
-
 }  // namespace
 
 ProductionScreen::ProductionScreen(QWidget* owner, MapLink& map)
@@ -92,7 +90,7 @@ void ProductionScreen::activate() {
     // stations bound.
     const std::array<int16, kSliders> shown{p.productionPoints, p.markets(), p.militaryBases(),
                                             p.skyDocks()};
-    for (int i = 0; i < kSliders; ++i) counts_[i]->setText(plain(shown[i]));
+    for (int i = 0; i < kSliders; ++i) counts_[i]->setText(plainNumber(shown[i]));
     for (int i = 0; i < kSliders; ++i) allocations_.bound(i, bounds[i]);
     allocations_.setValues(std::array<int16, kSliders>{p.constructionAlloc, p.marketAlloc,
                                                        p.trainingAlloc, p.shipyardAlloc});

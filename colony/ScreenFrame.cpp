@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QKeyEvent>
 #include <QShowEvent>
-#include <QWindow>
 
 #include "assets/Pictures.h"
 #include "core/GameState.h"
@@ -29,15 +28,6 @@ ScreenFrame::ScreenFrame(QWidget* owner, MapLink& map, const QString& name, cons
     stretchedPicture(this, starsName, starsTwips, pictures::starField());
 }
 
-void takeKeyboard(QWidget* window) {
-    // Without a window manager nobody hands the keyboard back once a modal
-    // screen has gone. QWidget::activateWindow() would see the closed
-    // screen's window as still active and do nothing, so ask the window
-    // system directly.
-    if (window && window->window()->windowHandle())
-        window->window()->windowHandle()->requestActivate();
-}
-
 QPoint ScreenFrame::placement(int mapW, int mapH, int panelW, int w, int h) {
     const double left = (mapW - panelW) / 2.0 - w / 2.0;
     const double top = mapH / 2.0 - h / 2.0;
@@ -55,11 +45,7 @@ void ScreenFrame::showPlayerColour(QLabel* title) {
     if (title) setTextColour(title, c);
 }
 
-int ScreenFrame::openOver(QDialog& screen) {
-    const int result = execOver(screen, *this);
-    takeKeyboard(this);
-    return result;
-}
+int ScreenFrame::openOver(QDialog& screen) { return execOver(screen, *this); }
 
 void ScreenFrame::closeScreen() { done(QDialog::Accepted); }
 

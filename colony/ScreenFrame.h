@@ -7,22 +7,15 @@
 #include <QDialog>
 
 #include "colony/MapLink.h"
+#include "platform/Controls.h"
 #include "platform/Surface.h"
 
 class QLabel;
 
 namespace sv {
 
-// The name of one control of a control array: "sldWorkers(2)".
-inline QString arrayName(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
 class TrackBar;
 
-
-// Gives the keyboard back to a window after a modal screen over it closed.
-void takeKeyboard(QWidget* window);
 
 class ScreenFrame : public QDialog, public Activatable {
     Q_OBJECT

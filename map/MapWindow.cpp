@@ -24,7 +24,6 @@ namespace sv {
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
-QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
 
 constexpr Colour kNavy = rgb(0, 0, 128);
 
@@ -127,7 +126,7 @@ MapWindow::MapWindow(QSize screenPixels) : screen_(screenPixels) {
     auto create = [this](auto& pictures, const char* kind, const char* spoken, QSize size,
                          const std::function<QPixmap(int)>& picture) {
         for (int i = 0; i < int(pictures.size()); ++i) {
-            pictures[i] = new MapPicture(surface_, indexed(kind, i),
+            pictures[i] = new MapPicture(surface_, arrayName(kind, i),
                                          QStringLiteral("%1 %2").arg(QLatin1String(spoken)).arg(i), size);
             if (picture) pictures[i]->setPixmap(picture(i));
         }
@@ -378,10 +377,10 @@ void MapWindow::refreshHeader() {
     picTools_->setBackground(toQColor(player.colour));
     lblLeader_->setText(q(player.leader));
     lblNation_->setText(q(player.nation));
-    lblMoney_->setText(q(formatPlain(player.money)));
+    lblMoney_->setText(plainNumber(player.money));
 }
 
-void MapWindow::showYear(int year) { lblTurn_->setText(q(formatPlain(year)) + QStringLiteral(" A.D.")); }
+void MapWindow::showYear(int year) { lblTurn_->setText(plainNumber(year) + QStringLiteral(" A.D.")); }
 
 void MapWindow::setFlagVisible(int planet, bool visible) { imgFlag_[planet]->setVisible(visible); }
 

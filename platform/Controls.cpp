@@ -9,6 +9,13 @@ namespace sv {
 
 QColor toQColor(Colour c) { return QColor(colourRed(c), colourGreen(c), colourBlue(c)); }
 
+QString arrayName(const char* name, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+QString plainNumber(long long v) { return QString::fromStdString(formatPlain(v)); }
+QString signedNumber(long long v) { return QString::fromStdString(formatSigned(v)); }
+
 namespace {
 
 QRect toPixels(QRect twips) { return twipRect(twips.x(), twips.y(), twips.width(), twips.height()); }

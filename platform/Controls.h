@@ -15,6 +15,14 @@ namespace sv {
 
 QColor toQColor(Colour c);
 
+// The name of one control of a control array: "sldWorkers(2)".
+QString arrayName(const char* name, int index);
+
+// A figure as the screens write it: plain decimal ("-5", "120") or in
+// sign-position form (" 0", "-5").
+QString plainNumber(long long v);
+QString signedNumber(long long v);
+
 inline const QColor kCaptionYellow{255, 255, 0};
 inline const QColor kValueWhite{255, 255, 255};
 inline const QColor kButtonYellow{255, 255, 0};

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "platform/Fonts.h"
+#include "platform/Surface.h"
 
 namespace sv {
 
@@ -20,7 +21,9 @@ int runBox(QWidget* parent, QMessageBox::Icon icon, const QString& text, const Q
     QMessageBox box(icon, titleOr(title), shown, buttons, parent);
     box.setObjectName(QStringLiteral("messageBox"));
     box.setFont(screenFont(8.25));
-    return box.exec();
+    const int r = box.exec();
+    returnKeyboardTo(parent);
+    return r;
 }
 }  // namespace
 
@@ -46,7 +49,9 @@ std::optional<QString> inputBox(QWidget* parent, const QString& prompt, const QS
     dlg.setLabelText(prompt);
     dlg.setTextValue(preset);
     dlg.setFont(screenFont(8.25));
-    if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+    const int r = dlg.exec();
+    returnKeyboardTo(parent);
+    if (r != QDialog::Accepted) return std::nullopt;
     return dlg.textValue();
 }
 
@@ -70,7 +75,9 @@ QString fileDialog(QWidget* parent, const QString& title, const QString& filter,
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
+    const int r = dlg.exec();
+    returnKeyboardTo(parent);
+    if (r != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
     return dlg.selectedFiles().front();
 }
 

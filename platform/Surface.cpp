@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 namespace sv {
 
@@ -68,8 +69,15 @@ void GameTimer::setInterval(int ms) {
     }
 }
 
+void returnKeyboardTo(QWidget* window) {
+    // QWidget::activateWindow() would still count the closed box's window as
+    // the active one and do nothing, so ask the window system directly.
+    if (window && window->window()->windowHandle()) window->window()->windowHandle()->requestActivate();
+}
+
 int execOver(QDialog& screen, Activatable& owner) {
     int r = screen.exec();
+    returnKeyboardTo(screen.parentWidget());
     owner.activate();
     return r;
 }

@@ -63,7 +63,12 @@ public:
     virtual void activate() = 0;
 };
 
-// Shows a screen modally over its owner, then activates the owner again.
+// Shows a screen modally over its owner, then gives the keyboard back to the
+// window it was opened from and activates the owner again.
 int execOver(QDialog& screen, Activatable& owner);
+
+// Gives the keyboard back to a window once a modal box or screen over it has
+// closed. Without a window manager nobody else does.
+void returnKeyboardTo(QWidget* window);
 
 }  // namespace sv
