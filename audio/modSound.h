@@ -37,6 +37,10 @@ void PlayIntroSad();
 // Plays track k (1..6) as the matching operation above does; nothing outside 1..6.
 void PlayTrack(int k);
 
+// Closes all music, opens track k (1..6) under the given alias and plays it:
+// "Music" for the operations above, "backplay" for the windows' polls.
+void PlayTrackAs(int k, const std::string& alias);
+
 // Sound effects: each returns at once while the sound plays. A new call of the
 // same effect restarts it; different effects sound together.
 void PlayBlastA();

@@ -13,13 +13,6 @@ constexpr int kMysteryTrack = 4;
 
 bool backplayBusy() { return replyMeansBusy(mediaControl().send("status backplay mode")); }
 
-void startBackplay(int track) {
-    MediaControl& mci = mediaControl();
-    mci.send("close all");
-    mci.send(modSound::openCommand(modSound::trackFile(track), "backplay"));
-    mci.send("play backplay");
-}
-
 }  // namespace
 
 bool replyMeansBusy(const std::string& reply) {
@@ -33,7 +26,7 @@ void MapMusic::tick() {
     if (backplayBusy()) return;
     const int k = musicTrack;
     musicTrack = k == 6 ? 1 : k + 1;
-    startBackplay(k);
+    modSound::PlayTrackAs(k, "backplay");
 }
 
 void MapMusic::chooseTrack(int k) {
@@ -58,7 +51,7 @@ bool MapMusic::toggleSound(bool checked, int& pollIntervalMs) {
 void startMenuMusicTick(bool startMenuVisible) {
     if (!startMenuVisible) return;
     if (backplayBusy()) return;
-    startBackplay(kMysteryTrack);
+    modSound::PlayTrackAs(kMysteryTrack, "backplay");
 }
 
 }  // namespace sv

@@ -33,14 +33,16 @@ std::string soundPath(const std::string& file) { return folder() + "\\Sounds\\" 
 
 void StopMusic() { mediaControl().send("close all"); }
 
-void PlayTrack(int k) {
+void PlayTrackAs(int k, const std::string& alias) {
     const std::string file = trackFile(k);
     if (file.empty()) return;
     MediaControl& mci = mediaControl();
     mci.send("close all");
-    mci.send(openCommand(file, "Music"));
-    mci.send("play Music");
+    mci.send(openCommand(file, alias));
+    mci.send("play " + alias);
 }
+
+void PlayTrack(int k) { PlayTrackAs(k, "Music"); }
 
 void PlayDynamic() { PlayTrack(1); }
 void PlayDanger() { PlayTrack(2); }
