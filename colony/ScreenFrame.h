@@ -14,9 +14,6 @@ class QLabel;
 
 namespace sv {
 
-class TrackBar;
-
-
 class ScreenFrame : public QDialog, public Activatable {
     Q_OBJECT
 public:
