@@ -1,21 +1,16 @@
 #pragma once
-// The built-in pictures of the map and the screens, painted by the game's own
-// code. Bodies and the selection marker are 64 x 32 pixels, flags 14 x 22,
-// the station marker 29 x 27, the star field 533 x 425. Body pictures have
+// The built-in pictures of the map and the screens. They are painted by the
+// game's own code when the program is built (assets/paint/) and kept inside
+// the program as PNG resources; these accessors only load them, once each.
+// Bodies and the selection marker are 64 x 32 pixels, flags 14 x 22, the
+// station marker 29 x 27, the star field 533 x 425. Body pictures have
 // transparent backgrounds so an owner's colour can show through them.
 #include <QPixmap>
+#include <QString>
 
-namespace sv {
+#include "assets/PictureKinds.h"
 
-// The nine planet classes, in the order of the planet indices (three planets each).
-enum class PlanetClass {
-    Terran, Ocean, Gaia, Desert, Barren, Toxic, Inferno, RingedGaseous, LunarGaseous
-};
-
-// The flags: nobody's and the eight single-colour flags.
-enum class FlagColour { Nobody, Red, Blue, Green, Yellow, Orange, Cyan, Purple, White };
-
-namespace pictures {
+namespace sv::pictures {
 
 QPixmap sun();
 QPixmap planet(PlanetClass c);
@@ -26,5 +21,9 @@ QPixmap selectionMarker();
 // The star-field background of the side panel and of every screen.
 QPixmap starField();
 
-}  // namespace pictures
-}  // namespace sv
+// Any built-in picture by its file name among the resources, e.g. "sun.png"
+// for ":/pictures/sun.png". Loaded on first use and kept; a name that is not
+// among them gives a null pixmap.
+QPixmap named(const QString& file);
+
+}  // namespace sv::pictures

@@ -1,13 +1,15 @@
 // Writes a contact sheet of the built-in pictures to a PNG, for looking them
-// over: every small picture enlarged four times over black and over red (to
-// show its transparency), a strip at real size, and the star field with some
-// text on it.
+// over: every small map picture enlarged four times over black and over red
+// (to show its transparency), a strip at real size, the star field with some
+// text on it, and then every other picture the program carries, at real size.
 //
 //   QT_QPA_PLATFORM=offscreen picture_sheet sheet.png
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -73,7 +75,36 @@ int main(int argc, char** argv) {
     const int stationHeight = 27 * kZoom + 24;
     const int stripHeight = 2 * 40 + 28;
     const QPixmap field = pictures::starField();
-    const int height = 16 + bodiesHeight + flagsHeight * 2 + stationHeight + stripHeight + field.height() + 40;
+
+    // Every other picture among the resources, laid out in rows at real size.
+    QStringList mapFiles = {pictureFile::kSun, pictureFile::kAsteroidField, pictureFile::kStation,
+                            pictureFile::kSelectionMarker, pictureFile::kStarField};
+    for (int i = 0; i < kPlanetClasses; ++i) mapFiles << pictureFile::planet(PlanetClass(i));
+    for (int i = 0; i < kFlagColours; ++i) mapFiles << pictureFile::flag(FlagColour(i));
+    struct Placed {
+        QString name;
+        QPixmap pm;
+        QPoint at;
+    };
+    std::vector<Placed> others;
+    int ox = 16, oy = 0, rowHeight = 0;
+    for (const QString& file : QDir(QStringLiteral(":/pictures")).entryList(QDir::Files, QDir::Name)) {
+        if (mapFiles.contains(file)) continue;
+        QPixmap pm = pictures::named(file);
+        const int cellWidth = std::max(pm.width(), 90);
+        if (ox > 16 && ox + cellWidth > width - 16) {
+            ox = 16;
+            oy += rowHeight + 28;
+            rowHeight = 0;
+        }
+        others.push_back({file, pm, QPoint(ox, oy)});
+        ox += cellWidth + 16;
+        rowHeight = std::max(rowHeight, pm.height());
+    }
+    const int othersHeight = others.empty() ? 0 : 24 + oy + 16 + rowHeight + 16;
+
+    const int height =
+        16 + bodiesHeight + flagsHeight * 2 + stationHeight + stripHeight + field.height() + 40 + othersHeight;
 
     QImage sheet(width, height, QImage::Format_RGB32);
     sheet.fill(QColor(48, 48, 56));
@@ -141,6 +172,18 @@ int main(int argc, char** argv) {
     p.setPen(Qt::white);
     p.drawText(40, y + 90, "Industry 40   Research 18");
     p.drawText(260, y + 380, "Fleet: 3 frigates, 1 colony ship");
+    y += 20 + field.height() + 20;
+
+    if (!others.empty()) {
+        p.setFont(font);
+        p.setPen(QColor(200, 200, 200));
+        p.drawText(16, y + 12, "Other pictures");
+        y += 24;
+        for (const Placed& o : others) {
+            p.drawText(o.at.x(), y + o.at.y() + 12, o.name);
+            p.drawPixmap(o.at.x(), y + o.at.y() + 16, o.pm);
+        }
+    }
     p.end();
 
     if (!sheet.save(QString::fromLocal8Bit(argv[1]))) {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "assets/Pictures.h"
+#include "assets/paint/Catalogue.h"
+#include "assets/paint/MapArt.h"
 
 using namespace sv;
 
@@ -20,7 +22,8 @@ const PlanetClass kPlanets[] = {PlanetClass::Terran,        PlanetClass::Ocean, 
 
 struct Picture {
     QString name;
-    QPixmap (*paint)(int);
+    QPixmap (*load)(int);      // the accessor the screens use
+    QImage (*painter)(int);    // the code that paints it at build time
     int arg;
     QSize size;
     QPoint solid;  // a pixel that must be fully painted; (-1,-1) for none
@@ -28,17 +31,22 @@ struct Picture {
 
 std::vector<Picture> everyPicture() {
     std::vector<Picture> all = {
-        {"sun", [](int) { return pictures::sun(); }, 0, {64, 32}, {32, 16}},
-        {"asteroid field", [](int) { return pictures::asteroidField(); }, 0, {64, 32}, {31, 15}},
-        {"station", [](int) { return pictures::station(); }, 0, {29, 27}, {14, 13}},
-        {"selection marker", [](int) { return pictures::selectionMarker(); }, 0, {64, 32}, {3, 1}},
-        {"star field", [](int) { return pictures::starField(); }, 0, {533, 425}, {-1, -1}},
+        {"sun", [](int) { return pictures::sun(); }, [](int) { return paint::paintSun(); }, 0,
+         {64, 32}, {32, 16}},
+        {"asteroid field", [](int) { return pictures::asteroidField(); },
+         [](int) { return paint::paintAsteroids(); }, 0, {64, 32}, {31, 15}},
+        {"station", [](int) { return pictures::station(); }, [](int) { return paint::paintStation(); },
+         0, {29, 27}, {14, 13}},
+        {"selection marker", [](int) { return pictures::selectionMarker(); },
+         [](int) { return paint::paintMarker(); }, 0, {64, 32}, {3, 1}},
+        {"star field", [](int) { return pictures::starField(); },
+         [](int) { return paint::paintStarField(); }, 0, {533, 425}, {-1, -1}},
     };
     for (int i = 0; i < 9; ++i) {
-        all.push_back({QString("planet %1").arg(i),
-                       [](int c) { return pictures::planet(kPlanets[c]); }, i, {64, 32}, {32, 16}});
-        all.push_back({QString("flag %1").arg(i),
-                       [](int c) { return pictures::flag(FlagColour(c)); }, i, {14, 22}, {8, 7}});
+        all.push_back({QString("planet %1").arg(i), [](int c) { return pictures::planet(kPlanets[c]); },
+                       [](int c) { return paint::paintPlanet(kPlanets[c]); }, i, {64, 32}, {32, 16}});
+        all.push_back({QString("flag %1").arg(i), [](int c) { return pictures::flag(FlagColour(c)); },
+                       [](int c) { return paint::paintFlag(FlagColour(c)); }, i, {14, 22}, {8, 7}});
     }
     return all;
 }
@@ -50,9 +58,9 @@ QImage image(const QPixmap& pm) { return pm.toImage().convertToFormat(QImage::Fo
 TEST(Pictures, SizesCachingAndTransparency) {
     for (const Picture& p : everyPicture()) {
         SCOPED_TRACE(p.name.toStdString());
-        QPixmap pm = p.paint(p.arg);
+        QPixmap pm = p.load(p.arg);
         ASSERT_EQ(pm.size(), p.size);
-        EXPECT_EQ(pm.cacheKey(), p.paint(p.arg).cacheKey()) << "painted again instead of cached";
+        EXPECT_EQ(pm.cacheKey(), p.load(p.arg).cacheKey()) << "loaded again instead of kept";
         if (p.solid.x() < 0) continue;
         QImage img = image(pm);
         const int r = img.width() - 1, b = img.height() - 1;
@@ -60,6 +68,33 @@ TEST(Pictures, SizesCachingAndTransparency) {
             EXPECT_EQ(qAlpha(img.pixel(corner)), 0) << "corner " << corner.x() << "," << corner.y();
         EXPECT_EQ(qAlpha(img.pixel(p.solid)), 255);
     }
+}
+
+// The program carries exactly what its painter paints, under the name its
+// accessor asks for: a stale build, a lossy file or two crossed names show here.
+TEST(Pictures, EmbeddedPicturesAreTheirPaintersPixels) {
+    for (const Picture& p : everyPicture()) {
+        SCOPED_TRACE(p.name.toStdString());
+        const QImage painted = p.painter(p.arg).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage embedded = p.load(p.arg).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_EQ(embedded.size(), painted.size());
+        int differing = 0;
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x) differing += embedded.pixel(x, y) != painted.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+TEST(Pictures, EveryCatalogueEntryIsEmbeddedOnce) {
+    QStringList seen;
+    for (const paint::CatalogueEntry& e : paint::catalogue()) {
+        SCOPED_TRACE(e.file.toStdString());
+        EXPECT_TRUE(e.file.endsWith(".png"));
+        EXPECT_FALSE(seen.contains(e.file)) << "two pictures under one name";
+        seen << e.file;
+        EXPECT_FALSE(pictures::named(e.file).isNull());
+    }
+    EXPECT_TRUE(pictures::named("no-such-picture.png").isNull());
 }
 
 TEST(Pictures, SelectionMarkerLeavesTheBodyVisible) {

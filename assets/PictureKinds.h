@@ -1,0 +1,44 @@
+#pragma once
+// The kinds of built-in picture the map draws, and the file each one is kept
+// in among the program's resources (":/pictures/<file>"). The painting tool
+// writes the files under these names and the screens load them by the same
+// names, so a name is spelt in one place only.
+#include <array>
+
+namespace sv {
+
+// The nine planet classes, in the order of the planet indices (three planets each).
+enum class PlanetClass {
+    Terran, Ocean, Gaia, Desert, Barren, Toxic, Inferno, RingedGaseous, LunarGaseous
+};
+constexpr int kPlanetClasses = 9;
+
+// The flags: nobody's and the eight single-colour flags.
+enum class FlagColour { Nobody, Red, Blue, Green, Yellow, Orange, Cyan, Purple, White };
+constexpr int kFlagColours = 9;
+
+namespace pictureFile {
+
+inline constexpr const char* kSun = "sun.png";
+inline constexpr const char* kAsteroidField = "asteroids.png";
+inline constexpr const char* kStation = "station.png";
+inline constexpr const char* kSelectionMarker = "marker.png";
+inline constexpr const char* kStarField = "starfield.png";
+
+inline const char* planet(PlanetClass c) {
+    static constexpr std::array<const char*, kPlanetClasses> kFiles = {
+        "planet_terran.png", "planet_ocean.png",   "planet_gaia.png",
+        "planet_desert.png", "planet_barren.png",  "planet_toxic.png",
+        "planet_inferno.png", "planet_ringed.png", "planet_lunar.png"};
+    return kFiles[static_cast<size_t>(c)];
+}
+
+inline const char* flag(FlagColour c) {
+    static constexpr std::array<const char*, kFlagColours> kFiles = {
+        "flag_nobody.png", "flag_red.png",  "flag_blue.png",   "flag_green.png", "flag_yellow.png",
+        "flag_orange.png", "flag_cyan.png", "flag_purple.png", "flag_white.png"};
+    return kFiles[static_cast<size_t>(c)];
+}
+
+}  // namespace pictureFile
+}  // namespace sv

@@ -1,0 +1,32 @@
+// The one table of built-in pictures. To add one: write its painter in a file
+// of this folder and add a line here (or a loop for a numbered series). The
+// build paints every entry into a PNG file and embeds it in the program.
+#include "assets/paint/Catalogue.h"
+
+#include "assets/paint/MapArt.h"
+
+namespace sv::paint {
+
+const std::vector<CatalogueEntry>& catalogue() {
+    static const std::vector<CatalogueEntry> table = [] {
+        std::vector<CatalogueEntry> t = {
+            {pictureFile::kSun, paintSun},
+            {pictureFile::kAsteroidField, paintAsteroids},
+            {pictureFile::kStation, paintStation},
+            {pictureFile::kSelectionMarker, paintMarker},
+            {pictureFile::kStarField, paintStarField},
+        };
+        for (int i = 0; i < kPlanetClasses; ++i) {
+            const auto c = PlanetClass(i);
+            t.push_back({pictureFile::planet(c), [c] { return paintPlanet(c); }});
+        }
+        for (int i = 0; i < kFlagColours; ++i) {
+            const auto c = FlagColour(i);
+            t.push_back({pictureFile::flag(c), [c] { return paintFlag(c); }});
+        }
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace sv::paint

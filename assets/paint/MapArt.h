@@ -1,0 +1,18 @@
+#pragma once
+// Painters of the map's pictures: the bodies, flags, markers and the star
+// field. Run by the build (see Catalogue.cpp), never by the game itself.
+#include <QImage>
+
+#include "assets/PictureKinds.h"
+
+namespace sv::paint {
+
+QImage paintSun();
+QImage paintPlanet(PlanetClass c);
+QImage paintAsteroids();
+QImage paintFlag(FlagColour which);
+QImage paintStation();
+QImage paintMarker();
+QImage paintStarField();
+
+}  // namespace sv::paint
