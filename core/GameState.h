@@ -32,6 +32,7 @@ struct Player {
     Colour colour = 0;
     int16 money = 0;
     bool homeNamed = false;
+    bool operator==(const Player&) const = default;
 };
 
 // The twelve structures, in the order of the construction screen's rows.
@@ -75,12 +76,14 @@ struct Planet {
     int16& fleetStations() { return stock[FleetStations]; }
     int16& intelCentres() { return stock[IntelCentres]; }
     int16& missileSilos() { return stock[MissileSilos]; }
+    bool operator==(const Planet&) const = default;
 };
 
 struct AsteroidField {
     int16 owner = 0;
     std::string name;
     bool known = false;
+    bool operator==(const AsteroidField&) const = default;
 };
 
 struct GameState {
@@ -96,6 +99,7 @@ struct GameState {
     std::array<std::string, kSuns> SunNames{};
 
     Player& current() { return PlayerTable[currentPlayer]; }
+    bool operator==(const GameState&) const = default;
 };
 
 // The game of this run.

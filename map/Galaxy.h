@@ -15,6 +15,7 @@ namespace sv {
 struct MapPos {
     double left = 0;
     double top = 0;
+    bool operator==(const MapPos&) const = default;
 };
 
 // Picture sizes on the map, in twips.
@@ -31,13 +32,18 @@ struct MapArea {
     int panelWidth = 0;    // the side panel's width, twips
 };
 
-struct GalaxyLayout {
+// Where the star field's points and the map's pictures stand.
+struct MapPlaces {
     std::vector<MapPos> stars;
     std::array<MapPos, kSuns> suns{};
     std::array<MapPos, kPlanets> planets{};
     std::array<MapPos, kAsteroidFields> asteroids{};
     std::array<MapPos, kPlanets> flags{};
     std::array<MapPos, kPlanets> stations{};
+    bool operator==(const MapPlaces&) const = default;
+};
+
+struct GalaxyLayout : MapPlaces {
     long attempts = 0;       // coordinate draws over all bodies
     int relaxedBodies = 0;   // bodies placed at less than the full spacing
 };

@@ -69,8 +69,9 @@ QString qtFileFilter(const QString& filter) {
     return out.join(QStringLiteral(";;"));
 }
 
-QString fileDialog(QWidget* parent, const QString& title, const QString& filter, bool save) {
-    QFileDialog dlg(parent, title, QString(), qtFileFilter(filter));
+QString fileDialog(QWidget* parent, const QString& title, const QString& filter, bool save,
+                   const QString& folder) {
+    QFileDialog dlg(parent, title, folder, qtFileFilter(filter));
     dlg.setObjectName(QStringLiteral("dlgSaveLoad"));
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -23,8 +23,10 @@ std::optional<QString> inputBox(QWidget* parent, const QString& prompt, const QS
                                 const QString& preset);
 
 // Shows an open or save dialog with a title and a filter written as
-// "Description|pattern" pairs; returns the chosen path or an empty text.
-QString fileDialog(QWidget* parent, const QString& title, const QString& filter, bool save);
+// "Description|pattern" pairs, opening in folder (the current folder if
+// empty); returns the chosen path or an empty text.
+QString fileDialog(QWidget* parent, const QString& title, const QString& filter, bool save,
+                   const QString& folder = QString());
 
 // The filter "Saved Games (*.sav)|*.sav" as the file dialog lists it.
 QString qtFileFilter(const QString& filter);

@@ -1,0 +1,32 @@
+#pragma once
+// The file side of "&Save Game", "&Load Game", the start menu's "Load Game"
+// and the autosave: the dialogs, the player's saved-games folder and the
+// messages. What a saved game holds and how it is checked: save/SaveGame.h.
+#include <QString>
+#include <optional>
+
+#include "save/SaveGame.h"
+
+class QWidget;
+
+namespace sv {
+
+// The player's data folder, where autosave.sav is written and the dialogs
+// open. Tests point it elsewhere with setSavedGamesFolder.
+QString savedGamesFolder();
+void setSavedGamesFolder(const QString& folder);
+
+// The load dialog in the saved-games folder, then the chosen file read and
+// checked. A refused file is reported in a box titled "Load Game"; nothing is
+// returned then, nor when the dialog is cancelled.
+std::optional<save::SavedGame> chooseSavedGame(QWidget* parent);
+
+// The save dialog, then the game written to the chosen file (".sav" added to
+// a name without extension). A failure is reported in a message box.
+void saveGameAs(QWidget* parent, const save::SavedGame& game);
+
+// Writes autosave.sav into the saved-games folder. Says nothing on failure:
+// play goes on. Returns whether it was written.
+bool autosave(const save::SavedGame& game);
+
+}  // namespace sv

@@ -1,0 +1,21 @@
+// Writes the fuzzer's seed files: saved games of one, three and eight players.
+#include <QDir>
+#include <QString>
+#include <cstdio>
+
+#include "save/PlayedGame.h"
+
+int main(int argc, char** argv) {
+    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(dir);
+    struct Seed { const char* name; int players; int turns; };
+    for (const Seed s : {Seed{"one-player.sav", 1, 2}, {"three-players.sav", 3, 7}, {"eight-players.sav", 8, 17}}) {
+        sv::save::SavedGame g = sv::testing::playedGame(s.players, s.turns);
+        g.map.places.stars.resize(40);  // a short star field keeps the seeds small
+        if (auto failed = sv::save::writeFile(QDir(dir).filePath(QLatin1String(s.name)), g)) {
+            std::fprintf(stderr, "%s: %s\n", s.name, qPrintable(*failed));
+            return 1;
+        }
+    }
+    return 0;
+}

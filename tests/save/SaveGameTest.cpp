@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <csignal>
+#include <functional>
+#include <random>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "save/PlayedGame.h"
+#include "save/SaveGame.h"
+
+using namespace sv;
+using namespace sv::save;
+using sv::testing::playedGame;
+using sv::testing::playTurn;
+using sv::testing::ScriptedTurnView;
+
+namespace {
+
+QByteArray bodyOf(const QByteArray& file) { return file.mid(file.indexOf('\n') + 1); }
+
+// A whole file around a body, with a first line that fits it.
+QByteArray fileAround(const QByteArray& body, int format = kFormat) {
+    return "Starvault saved game; format " + QByteArray::number(format) + "; " +
+           QByteArray::number(body.size()) + " bytes; sha256 " +
+           QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex() + "\n" + body;
+}
+
+// The valid file, its JSON changed by edit, with a correct first line, so
+// that the reader gets past the checksum to the fields.
+QByteArray edited(const std::function<void(QJsonObject&)>& edit) {
+    QJsonObject root = QJsonDocument::fromJson(bodyOf(encode(playedGame()))).object();
+    edit(root);
+    return fileAround(QJsonDocument(root).toJson());
+}
+
+// Sets root[path...] = v along a path of keys and indices.
+void put(QJsonValueRef ref, QStringList path, const std::optional<QJsonValue>& v) {
+    const QString head = path.takeFirst();
+    bool isIndex = false;
+    const int index = head.toInt(&isIndex);
+    if (isIndex) {
+        QJsonArray a = ref.toArray();
+        if (path.isEmpty()) a[index] = *v;
+        else put(a[index], path, v);
+        ref = a;
+    } else {
+        QJsonObject o = ref.toObject();
+        if (path.isEmpty()) {
+            if (v) o[head] = *v;
+            else o.remove(head);
+        } else {
+            put(o[head], path, v);
+        }
+        ref = o;
+    }
+}
+
+std::function<void(QJsonObject&)> set(const QString& path, const std::optional<QJsonValue>& v) {
+    return [path, v](QJsonObject& root) {
+        QStringList parts = path.split(QLatin1Char('.'));
+        const QString head = parts.takeFirst();
+        if (!parts.isEmpty()) put(root[head], parts, v);
+        else if (v) root[head] = *v;
+        else root.remove(head);
+    };
+}
+
+}  // namespace
+
+TEST(SavedGame, RoundTripKeepsEveryFieldAndTheNextTurnAgrees) {
+    SavedGame played = playedGame();
+    // The fixture must really have played: growth, a named and an unnamed
+    // home planet, names with quotes, line breaks, markup, a NUL and emoji.
+    ASSERT_EQ(played.state.gameYear, 2102);
+    ASSERT_NE(played.state.PlanetTable[1].residences(), 100);
+    ASSERT_EQ(played.state.PlanetTable[1].name, "Ærø");
+    ASSERT_EQ(played.state.PlanetTable[2].name, "");
+    ASSERT_EQ(played.state.PlayerTable[3].nation.size(), 9u);
+
+    const QByteArray file = encode(played);
+    LoadResult loaded = decode(file);
+    ASSERT_EQ(loaded.problem, Problem::None) << loadMessage("x.sav", loaded).toStdString();
+    ASSERT_TRUE(loaded.game);
+    EXPECT_TRUE(*loaded.game == played);
+
+    // The same figures after the next END TURN in both.
+    GameState a = played.state, b = loaded.game->state;
+    ScriptedTurnView va, vb;
+    va.names = vb.names = {"Late"};
+    for (int t = 0; t < 4; ++t) {
+        playTurn(a, va, t);
+        playTurn(b, vb, t);
+    }
+    EXPECT_TRUE(a == b);
+    EXPECT_NE(a.PlayerTable[1].money, played.state.PlayerTable[1].money);
+
+    // Writing what was read gives the same bytes.
+    EXPECT_EQ(encode(*loaded.game), file);
+}
+
+TEST(SavedGame, NamesKeepAnyCharacterUpTo1000) {
+    SavedGame g = playedGame(2, 2);
+    std::string emblems;
+    for (int i = 0; i < kMaxNameLength; ++i) emblems += "🚀";  // 1000 characters, 2000 UTF-16 units
+    g.state.PlanetTable[26].name = emblems;
+    g.state.SunNames[4] = std::string("\t\x01 \\ \" \0 end", 12);
+    LoadResult r = decode(encode(g));
+    ASSERT_TRUE(r.game) << loadMessage("x.sav", r).toStdString();
+    EXPECT_EQ(r.game->state.PlanetTable[26].name, emblems);
+    EXPECT_EQ(r.game->state.SunNames[4], g.state.SunNames[4]);
+
+    g.state.PlanetTable[26].name += "x";
+    EXPECT_EQ(decode(encode(g)).problem, Problem::NameTooLong);
+}
+
+TEST(SavedGame, DamagedFilesAreRefusedWithTheirReason) {
+    const QByteArray valid = encode(playedGame());
+    const QByteArray body = bodyOf(valid);
+    QByteArray flipped = valid;
+    flipped[valid.size() / 2] = flipped[valid.size() / 2] == '1' ? '2' : '1';
+    const QJsonValue tooLong(QString(kMaxNameLength + 1, QLatin1Char('n')));
+
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        Problem problem;
+        const char* inMessage;
+    };
+    const Case cases[] = {
+        {"empty file", QByteArray(), Problem::NotSavedGame, "is not a Starvault saved game."},
+        {"a picture", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), Problem::NotSavedGame, "not a Starvault"},
+        {"bare JSON", body, Problem::NotSavedGame, "not a Starvault"},
+        {"newer format", fileAround(body, kFormat + 1), Problem::NewerFormat, "newer version of Starvault (format 2)"},
+        {"cut in the body", valid.left(valid.size() * 2 / 3), Problem::Truncated, "ends early"},
+        {"cut in the first line", valid.left(30), Problem::Truncated, "ends early"},
+        {"cut in the name", valid.left(9), Problem::Truncated, "ends early"},
+        {"one digit changed", flipped, Problem::ChecksumMismatch, "checksum"},
+        {"bytes added", valid + "\n", Problem::Damaged, "added after its end"},
+        {"first line garbled", QByteArray("Starvault saved game; format one\n") + body, Problem::Damaged, "first line"},
+        {"body not JSON", fileAround("{\"game\": [1, 2"), Problem::Damaged, "cannot be read"},
+        {"figure above", edited(set("game.planets.3.population", 32768)), Problem::OutOfRange,
+         "game.planets[3].population is 32768, outside -32768..32767."},
+        {"figure below", edited(set("game.players.2.money", -32769)), Problem::OutOfRange, "game.players[2].money is -32769"},
+        {"figure with a fraction", edited(set("game.planets.0.farmsOrder", 2.5)), Problem::OutOfRange, "farmsOrder is 2.5"},
+        {"figure as text", edited(set("game.gameYear", QStringLiteral("2100"))), Problem::Damaged, "gameYear is not a number"},
+        {"owner 9", edited(set("game.planets.8.owner", 9)), Problem::OutOfRange, "game.planets[8].owner is 9, outside 0..8"},
+        {"asteroid owner -1", edited(set("game.asteroidFields.5.owner", -1)), Problem::OutOfRange, "asteroidFields[5].owner"},
+        {"no players", edited(set("game.numPlayers", 0)), Problem::OutOfRange, "numPlayers is 0, outside 1..8"},
+        {"nine players", edited(set("game.numPlayers", 9)), Problem::OutOfRange, "numPlayers is 9"},
+        {"player beyond the count", edited(set("game.currentPlayer", 4)), Problem::OutOfRange, "currentPlayer is 4, outside 1..3"},
+        {"selection beyond the planets", edited(set("game.selectedPlanet", 27)), Problem::OutOfRange, "selectedPlanet is 27"},
+        {"colour beyond 24 bits", edited(set("game.players.1.colour", 16777216)), Problem::OutOfRange, "colour"},
+        {"flag picture 9", edited(set("map.flags.4.picture", 9)), Problem::OutOfRange, "map.flags[4].picture"},
+        {"music track 7", edited(set("music.track", 7)), Problem::OutOfRange, "music.track is 7"},
+        {"place far off", edited(set("map.suns.2", QJsonArray{1e9, 0})), Problem::OutOfRange, "map.suns[2] lies"},
+        {"order missing", edited(set("game.planets.5.farmsOrder", std::nullopt)), Problem::MissingField,
+         "game.planets[5].farmsOrder is missing."},
+        {"map missing", edited(set("map", std::nullopt)), Problem::MissingField, ": map is missing."},
+        {"music missing", edited(set("music.sound", std::nullopt)), Problem::MissingField, "music.sound is missing"},
+        {"26 planets", edited([](QJsonObject& r) {
+             QJsonObject g = r[QStringLiteral("game")].toObject();
+             QJsonArray p = g[QStringLiteral("planets")].toArray();
+             p.removeLast();
+             g[QStringLiteral("planets")] = p;
+             r[QStringLiteral("game")] = g;
+         }),
+         Problem::Damaged, "game.planets holds 26 entries instead of 27"},
+        {"known flag as number", edited(set("game.planets.1.knownBy.2", 1)), Problem::Damaged, "knownBy[2] is neither"},
+        {"leader too long", edited(set("game.players.4.leader", tooLong)), Problem::NameTooLong,
+         "game.players[4].leader is longer than 1,000 characters."},
+        {"sun name too long", edited(set("game.sunNames.0", tooLong)), Problem::NameTooLong, "game.sunNames[0]"},
+        {"map never laid out", edited(set("game.mapGenerated", false)), Problem::Damaged, "never laid out"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LoadResult r = decode(c.bytes);
+        EXPECT_FALSE(r.game);
+        EXPECT_EQ(r.problem, c.problem);
+        const QString message = loadMessage(QStringLiteral("/games/evening.sav"), r);
+        EXPECT_TRUE(message.startsWith(QStringLiteral("/games/evening.sav "))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.inMessage))) << message.toStdString();
+        EXPECT_TRUE(message.endsWith(QLatin1Char('.')));
+        EXPECT_EQ(message.count(QStringLiteral(". ")), 0) << "one sentence: " << message.toStdString();
+    }
+}
+
+TEST(SavedGame, RandomFlipsAndCutsAreAllRefused) {
+    const QByteArray valid = encode(playedGame());
+    for (unsigned seed = 0; seed < 400; ++seed) {
+        std::mt19937 rnd(seed);
+        QByteArray bytes = valid;
+        if (seed % 2 == 0) {
+            // One to four bytes changed anywhere, the first line included.
+            const int flips = 1 + int(rnd() % 4);
+            for (int f = 0; f < flips; ++f) {
+                const auto at = rnd() % bytes.size();
+                bytes[at] = char(bytes[at] ^ (1 + rnd() % 255));
+            }
+        } else {
+            bytes.truncate(int(rnd() % valid.size()));
+        }
+        const LoadResult r = decode(bytes);
+        SCOPED_TRACE(seed);
+        EXPECT_FALSE(r.game);
+        EXPECT_NE(r.problem, Problem::None);
+        EXPECT_FALSE(loadMessage(QStringLiteral("x.sav"), r).isEmpty());
+        if (seed % 2 == 1 && bytes.size() > 0) {
+            EXPECT_EQ(r.problem, Problem::Truncated) << bytes.size();
+        }
+    }
+}
+
+TEST(SavedGameFile, WritesAndReadsBackAndRefusesWhatIsNoSavedGameOnDisk) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const SavedGame played = playedGame();
+    const QString path = dir.filePath(QStringLiteral("evening.sav"));
+    ASSERT_EQ(writeFile(path, played), std::nullopt);
+    LoadResult r = readFile(path);
+    ASSERT_TRUE(r.game);
+    EXPECT_TRUE(*r.game == played);
+    // Only the file itself is left in the folder.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("evening.sav")});
+
+    const QString big = dir.filePath(QStringLiteral("big.sav"));
+    {
+        QFile f(big);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(encode(played));
+        f.write(QByteArray(kMaxFileBytes, ' '));
+    }
+    struct Case { QString path; Problem problem; const char* inMessage; };
+    const Case cases[] = {
+        {dir.path(), Problem::Folder, "is a folder"},
+        {big, Problem::TooLarge, "larger than 1 MB"},
+        {dir.filePath(QStringLiteral("none.sav")), Problem::Unreadable, "could not be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        LoadResult bad = readFile(c.path);
+        EXPECT_FALSE(bad.game);
+        EXPECT_EQ(bad.problem, c.problem);
+        EXPECT_TRUE(loadMessage(c.path, bad).contains(QLatin1String(c.inMessage)));
+    }
+
+    if (geteuid() != 0) {  // the superuser reads any file
+        ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
+        EXPECT_EQ(readFile(path).problem, Problem::Unreadable);
+    }
+}
+
+// The old file stays whole and no half-written file is left, whatever fails.
+class SaveFailure : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        old = encode(playedGame(2, 1));
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    QString path() const { return dir.filePath(QStringLiteral("evening.sav")); }
+    void expectOldFileIntact() {
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("evening.sav")});
+    }
+    QTemporaryDir dir;
+    QByteArray old;
+};
+
+TEST_F(SaveFailure, DiskFullMidWrite) {
+    // A file-size limit of 4 KB stops the write part-way, as a full disk does.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto reason = writeFile(path(), playedGame());
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    ASSERT_TRUE(reason);
+    EXPECT_FALSE(reason->isEmpty());
+    expectOldFileIntact();
+    const QString message = saveFailureMessage(path(), *reason);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("The game could not be saved to %1: ").arg(path())));
+}
+
+TEST_F(SaveFailure, ReadOnlyFolder) {
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QFile probe(dir.filePath(QStringLiteral("probe")));
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        GTEST_SKIP() << "the superuser writes into read-only folders";
+    }
+    const auto reason = writeFile(path(), playedGame());
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_TRUE(reason);
+    expectOldFileIntact();
+}
+
+TEST_F(SaveFailure, FolderThatIsAFile) {
+    const QString inside = path() + QStringLiteral("/new.sav");
+    const auto reason = writeFile(inside, playedGame());
+    ASSERT_TRUE(reason);
+    expectOldFileIntact();
+}
+
+TEST(SavedGameFile, NamesWithoutExtensionGetSav) {
+    struct Case { const char* in; const char* out; };
+    for (const Case c : {Case{"/g/evening", "/g/evening.sav"}, {"/g/evening.sav", "/g/evening.sav"},
+                         {"/g/evening.txt", "/g/evening.txt"}, {"/g.d/evening", "/g.d/evening.sav"}}) {
+        EXPECT_EQ(withSavExtension(QString::fromUtf8(c.in)), QString::fromUtf8(c.out));
+    }
+}
