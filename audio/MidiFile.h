@@ -5,8 +5,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace sv {
+
+// A note as the file starts it.
+struct MidiNote {
+    long tick = 0;
+    int channel = 0;   // 0..15; General MIDI percussion is channel 9 (the tenth)
+    int key = 0;
+    int velocity = 0;  // 1..127
+};
 
 struct MidiSummary {
     int format = 0;         // 0, 1 or 2
@@ -20,6 +29,9 @@ struct MidiSummary {
 // not a MIDI file, is cut short, has an event that runs past its chunk, uses
 // running status with no status before it, holds fewer tracks than it
 // declares, or counts time in SMPTE frames.
-std::optional<MidiSummary> summarizeMidi(const std::uint8_t* data, std::size_t size);
+// When `notes` is given, every note-on of the file (velocity above 0) is
+// added to it, track by track.
+std::optional<MidiSummary> summarizeMidi(const std::uint8_t* data, std::size_t size,
+                                         std::vector<MidiNote>* notes = nullptr);
 
 }  // namespace sv

@@ -1,23 +1,24 @@
 #include "audio/SynthAudio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <fcntl.h>
-#include <fluidsynth.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <atomic>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <mutex>
+#include <optional>
+#include <thread>
 #include <vector>
 
+#include "audio/GameMixer.h"
 #include "audio/MediaCommand.h"
 #include "audio/MidiFile.h"
 
@@ -25,15 +26,15 @@ namespace sv {
 
 namespace {
 
-constexpr int kSampleRate = 44100;
-constexpr int kBlockFrames = 1024;        // about 23 ms per audio block
-constexpr int kEffectChannels = 16;
-constexpr double kMusicGain = 0.3;        // FluidSynth's gain: the loudest track peaks near -1.5 dBFS
-constexpr std::uintmax_t kLargestMidi = 4 << 20;
+using Clock = std::chrono::steady_clock;
 
-// While the audio libraries probe for a device they may write to stderr (ALSA
-// does when there is no sound card). The game reports nothing, so their output
-// goes to /dev/null for the duration.
+constexpr int kBlockFrames = 2048;  // about 46 ms per audio block
+constexpr std::uintmax_t kLargestMidi = 4 << 20;
+constexpr std::uintmax_t kLargestWav = 32 << 20;
+
+// While SDL probes for a device, the sound system's libraries may write to
+// stderr (ALSA does when there is no sound card). The game reports nothing, so
+// their output goes to /dev/null for the duration.
 class QuietStderr {
 public:
     QuietStderr() {
@@ -57,23 +58,11 @@ private:
     int saved_ = -1;
 };
 
-void discardLog(int, const char*, void*) {}
-
-// FluidSynth logs every problem (a broken file, a missing SoundFont) to
-// stderr by default; the game keeps quiet.
-void silenceFluidSynth() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
-            fluid_set_log_function(level, discardLog, nullptr);
-    });
-}
-
-std::vector<std::uint8_t> readSmallFile(const std::string& path) {
+std::vector<std::uint8_t> readSmallFile(const std::string& path, std::uintmax_t largest) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return {};
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec || size == 0 || size > kLargestMidi) return {};
+    if (ec || size == 0 || size > largest) return {};
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     std::ifstream in(path, std::ios::binary);
     if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
@@ -81,234 +70,261 @@ std::vector<std::uint8_t> readSmallFile(const std::string& path) {
     return bytes;
 }
 
+// A WAV file as the mixer's stereo float frames; nullptr when it does not read.
+std::shared_ptr<const std::vector<float>> loadEffect(const std::string& path) {
+    const std::vector<std::uint8_t> bytes = readSmallFile(path, kLargestWav);
+    if (bytes.empty()) return nullptr;
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &buffer, &length))
+        return nullptr;
+    SDL_AudioCVT cvt;
+    std::shared_ptr<std::vector<float>> frames;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, GameMixer::kSampleRate) >= 0) {
+        std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+        std::memcpy(work.data(), buffer, length);
+        cvt.buf = work.data();
+        cvt.len = static_cast<int>(length);
+        if (cvt.needed == 0 || SDL_ConvertAudio(&cvt) == 0) {
+            const int bytesOut = cvt.needed ? cvt.len_cvt : static_cast<int>(length);
+            frames = std::make_shared<std::vector<float>>(static_cast<std::size_t>(bytesOut) / sizeof(float) / 2 * 2);
+            std::memcpy(frames->data(), work.data(), frames->size() * sizeof(float));
+        }
+    }
+    SDL_FreeWAV(buffer);
+    return frames;
+}
+
 }  // namespace
 
 struct SynthAudio::Engine {
-    std::string soundFont;
+    explicit Engine(Options o) : options(std::move(o)) {
+        if (options.soundFont.empty()) options.soundFont = installedGameSoundFont();
+    }
+
+    Options options;
+    GameMixer mixer;
     bool started = false;
-    bool audioOpen = false;
+    std::thread loader;
 
-    // Guards the synthesizer and its players: the audio callback renders them
-    // while the UI thread opens, starts, pauses and closes tracks.
-    std::mutex lock;
-    fluid_settings_t* settings = nullptr;
-    fluid_synth_t* synth = nullptr;
-    bool sequencerOpen = false;  // under lock
+    SDL_AudioDeviceID device = 0;
+    std::optional<Clock::time_point> failedAt;  // the latest failed try to open the device
+    Clock::time_point lastSound;
+    std::unique_ptr<QTimer> idleCheck;
 
-    std::map<std::string, Mix_Chunk*> chunks;  // loaded effects by host path
-    std::map<std::string, int> channels;       // each effect's own mixer channel
-    std::atomic<float> peak{0};
+    std::map<std::string, std::shared_ptr<const std::vector<float>>> effects;  // loaded, by host path
 
-    // Opens the audio device and loads the SoundFont, once. False when there
-    // is no audio device.
-    bool start();
-    void shutdown();
-    void loadSynth();
+    void begin(bool inBackground);
+    bool openDevice();
+    void closeDevice();
+    void checkIdle();
     static void SDLCALL render(void* self, Uint8* stream, int len);
 };
 
 namespace {
 
-// A MIDI file held by the synthesizer's player.
-class FluidSequencer final : public SequencerDevice {
+// The one track under an alias, held by the mixer.
+class MixerTrack final : public SequencerDevice {
 public:
-    FluidSequencer(std::mutex& lock, fluid_synth_t* synth, bool& inUse, std::vector<std::uint8_t> midi,
-                   long lastEventTick)
-        : lock_(lock), synth_(synth), inUse_(inUse), midi_(std::move(midi)), lastEventTick_(lastEventTick) {
-        inUse_ = true;
-    }
-
-    ~FluidSequencer() override {
-        std::lock_guard<std::mutex> guard(lock_);
-        dropPlayer();
-        inUse_ = false;
-    }
-
-    void play() override {
-        std::lock_guard<std::mutex> guard(lock_);
-        if (mode_ == Mode::Paused && player_) {
-            fluid_player_play(player_);
-            mode_ = Mode::Playing;
-            return;
-        }
-        if (mode_ == Mode::Playing && !ended()) return;
-        dropPlayer();
-        player_ = new_fluid_player(synth_);
-        if (!player_) return;
-        if (fluid_player_add_mem(player_, midi_.data(), midi_.size()) != FLUID_OK ||
-            fluid_player_play(player_) != FLUID_OK) {
-            dropPlayer();
-            return;
-        }
-        mode_ = Mode::Playing;
-    }
-
-    void pause() override {
-        std::lock_guard<std::mutex> guard(lock_);
-        if (mode_ != Mode::Playing || ended()) return;
-        fluid_player_stop(player_);  // keeps its place
-        mode_ = Mode::Paused;
-    }
-
-    void stop() override {
-        std::lock_guard<std::mutex> guard(lock_);
-        dropPlayer();
-        mode_ = Mode::Stopped;
-    }
-
-    Mode mode() override {
-        std::lock_guard<std::mutex> guard(lock_);
-        if (mode_ == Mode::Playing && ended()) mode_ = Mode::Stopped;  // the tail may still ring
-        return mode_;
-    }
+    explicit MixerTrack(SynthAudio::Engine& engine);
+    ~MixerTrack() override;
+    void play() override;
+    void pause() override;
+    void stop() override;
+    Mode mode() override;
 
 private:
-    // Whether the player has passed the last event of the file. The player's
-    // own "done" comes only after a grace time for the release of the last
-    // notes; the position in ticks tells at once.
-    bool ended() const {
-        if (!player_ || fluid_player_get_status(player_) == FLUID_PLAYER_DONE) return true;
-        long total = fluid_player_get_total_ticks(player_);
-        if (total <= 0) total = lastEventTick_;  // not yet loaded by the audio thread
-        return fluid_player_get_current_tick(player_) >= total;
-    }
-
-    void dropPlayer() {
-        if (!player_) return;
-        fluid_player_stop(player_);
-        delete_fluid_player(player_);
-        player_ = nullptr;
-        fluid_synth_all_sounds_off(synth_, -1);
-        fluid_synth_system_reset(synth_);
-    }
-
-    std::mutex& lock_;
-    fluid_synth_t* synth_;
-    bool& inUse_;
-    std::vector<std::uint8_t> midi_;
-    long lastEventTick_;
-    fluid_player_t* player_ = nullptr;
-    Mode mode_ = Mode::Stopped;
+    SynthAudio::Engine& engine_;
 };
 
 }  // namespace
 
-bool SynthAudio::Engine::start() {
-    if (started) return audioOpen;
+void SynthAudio::Engine::begin(bool inBackground) {
+    if (started) return;
     started = true;
-    silenceFluidSynth();
+    openDevice();
+    if (options.soundFont.empty()) {
+        mixer.noSoundFont();
+    } else if (inBackground) {
+        loader = std::thread([this] { mixer.loadSoundFont(options.soundFont); });
+    } else {
+        mixer.loadSoundFont(options.soundFont);
+    }
+}
+
+bool SynthAudio::Engine::openDevice() {
+    if (device) return true;
+    const Clock::time_point now = Clock::now();
+    if (failedAt && now - *failedAt < options.retryDevice) return false;
     {
         QuietStderr quiet;
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-        if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBlockFrames, nullptr, 0) != 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return false;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            SDL_AudioSpec want{};
+            want.freq = GameMixer::kSampleRate;
+            want.format = AUDIO_F32SYS;
+            want.channels = 2;
+            want.samples = kBlockFrames;
+            want.callback = &Engine::render;
+            want.userdata = this;
+            device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+            if (!device) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
     }
-    audioOpen = true;
-    Mix_AllocateChannels(kEffectChannels);
-    loadSynth();
-    Mix_HookMusic(&Engine::render, this);
+    if (!device) {
+        failedAt = now;
+        return false;
+    }
+    failedAt.reset();
+    lastSound = now;
+    SDL_PauseAudioDevice(device, 0);
+    if (QCoreApplication::instance()) {
+        if (!idleCheck) {
+            idleCheck = std::make_unique<QTimer>();
+            idleCheck->setInterval(500);
+            QObject::connect(idleCheck.get(), &QTimer::timeout, [this] { checkIdle(); });
+        }
+        idleCheck->start();
+    }
     return true;
 }
 
-void SynthAudio::Engine::loadSynth() {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(soundFont, ec)) return;
-    settings = new_fluid_settings();
-    if (!settings) return;
-    fluid_settings_setnum(settings, "synth.sample-rate", kSampleRate);
-    fluid_settings_setnum(settings, "synth.gain", kMusicGain);
-    fluid_settings_setstr(settings, "player.timing-source", "sample");
-    synth = new_fluid_synth(settings);
-    if (synth && fluid_synth_sfload(synth, soundFont.c_str(), 1) != FLUID_FAILED) return;
-    if (synth) delete_fluid_synth(synth);
-    delete_fluid_settings(settings);
-    synth = nullptr;
-    settings = nullptr;
+void SynthAudio::Engine::closeDevice() {
+    if (idleCheck) idleCheck->stop();
+    if (!device) return;
+    QuietStderr quiet;
+    SDL_CloseAudioDevice(device);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    device = 0;
 }
 
-void SynthAudio::Engine::shutdown() {
-    if (!audioOpen) return;
-    Mix_HookMusic(nullptr, nullptr);
-    Mix_HaltChannel(-1);
-    for (auto& [path, chunk] : chunks) Mix_FreeChunk(chunk);
-    chunks.clear();
-    {
-        QuietStderr quiet;
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-    audioOpen = false;
-    if (synth) delete_fluid_synth(synth);
-    if (settings) delete_fluid_settings(settings);
-    synth = nullptr;
-    settings = nullptr;
+void SynthAudio::Engine::checkIdle() {
+    const Clock::time_point now = Clock::now();
+    if (mixer.sounding()) lastSound = now;
+    else if (now - lastSound >= options.closeIdle) closeDevice();
 }
 
 void SDLCALL SynthAudio::Engine::render(void* self, Uint8* stream, int len) {
     auto* engine = static_cast<Engine*>(self);
-    auto* out = reinterpret_cast<std::int16_t*>(stream);
-    const int frames = len / (2 * static_cast<int>(sizeof(std::int16_t)));
-    std::lock_guard<std::mutex> guard(engine->lock);
-    // Nothing open and nothing ringing: leave the block silent and save the work.
-    if (!engine->synth || (!engine->sequencerOpen && fluid_synth_get_active_voice_count(engine->synth) == 0)) {
-        std::memset(stream, 0, static_cast<std::size_t>(len));
-        engine->peak.store(0, std::memory_order_relaxed);
-        return;
-    }
-    fluid_synth_write_s16(engine->synth, frames, out, 0, 2, out, 1, 2);
-    int peak = 0;
-    for (int i = 0; i < 2 * frames; ++i) peak = std::max(peak, std::abs(static_cast<int>(out[i])));
-    engine->peak.store(static_cast<float>(peak) / 32768.0f, std::memory_order_relaxed);
+    engine->mixer.render(reinterpret_cast<float*>(stream), len / static_cast<int>(2 * sizeof(float)));
 }
 
-SynthAudio::SynthAudio(std::string soundFont)
+MixerTrack::MixerTrack(SynthAudio::Engine& engine) : engine_(engine) {}
+MixerTrack::~MixerTrack() { engine_.mixer.closeTrack(); }
+
+void MixerTrack::play() {
+    if (engine_.started && !engine_.openDevice()) return;
+    engine_.lastSound = Clock::now();
+    engine_.mixer.play();
+}
+void MixerTrack::pause() { engine_.mixer.pause(); }
+void MixerTrack::stop() { engine_.mixer.stop(); }
+
+SequencerDevice::Mode MixerTrack::mode() {
+    switch (engine_.mixer.mode()) {
+        case GameMixer::Mode::Playing: return Mode::Playing;
+        case GameMixer::Mode::Paused: return Mode::Paused;
+        case GameMixer::Mode::Stopped: break;
+    }
+    return Mode::Stopped;
+}
+
+SynthAudio::SynthAudio() : SynthAudio(Options{}) {}
+
+SynthAudio::SynthAudio(std::string soundFont) : SynthAudio(Options{std::move(soundFont)}) {}
+
+SynthAudio::SynthAudio(Options options)
     : MediaInterpreter([this](const std::string& path) -> std::unique_ptr<SequencerDevice> {
           Engine& e = *engine_;
-          if (!e.start() || !e.synth) return nullptr;
-          std::vector<std::uint8_t> midi = readSmallFile(path);
+          if (!e.started && !e.options.deferStart) e.begin(false);
+          if (e.started && !e.openDevice()) return nullptr;
+          if (e.mixer.synthState() == GameMixer::Synth::Failed) return nullptr;
+          std::vector<std::uint8_t> midi = readSmallFile(path, kLargestMidi);
           const std::optional<MidiSummary> summary = summarizeMidi(midi.data(), midi.size());
           if (!summary) return nullptr;
-          std::lock_guard<std::mutex> guard(e.lock);
-          if (e.sequencerOpen) return nullptr;  // the one sequencer is in use
-          return std::make_unique<FluidSequencer>(e.lock, e.synth, e.sequencerOpen, std::move(midi),
-                                                  summary->lastEventTick);
+          if (!e.mixer.openTrack(std::move(midi), summary->lastEventTick)) return nullptr;  // one at a time
+          return std::make_unique<MixerTrack>(e);
       }),
-      engine_(std::make_unique<Engine>()) {
-    engine_->soundFont = std::move(soundFont);
-}
+      engine_(std::make_unique<Engine>(std::move(options))) {}
 
-SynthAudio::~SynthAudio() {
+SynthAudio::~SynthAudio() { shutdown(); }
+
+void SynthAudio::start() { engine_->begin(engine_->options.deferStart); }
+
+void SynthAudio::shutdown() {
     closeAll();
-    engine_->shutdown();
+    if (engine_->loader.joinable()) engine_->loader.join();
+    engine_->closeDevice();
+    engine_->idleCheck.reset();
 }
 
 void SynthAudio::playSound(const std::string& file) {
     Engine& e = *engine_;
-    if (!e.start()) return;
-    const std::string path = hostPath(file);
-    auto found = e.chunks.find(path);
-    if (found == e.chunks.end()) {
-        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-        if (!chunk) return;  // missing or unreadable: silence, and another try next time
-        found = e.chunks.emplace(path, chunk).first;
+    if (!e.started) {
+        if (e.options.deferStart) return;  // nothing sounds before the first frame
+        e.begin(false);
     }
-    auto channel = e.channels.find(path);
-    if (channel == e.channels.end())
-        channel = e.channels.emplace(path, static_cast<int>(e.channels.size()) % kEffectChannels).first;
-    Mix_PlayChannel(channel->second, found->second, 0);
+    if (!e.openDevice()) return;
+    const std::string path = hostPath(file);
+    auto found = e.effects.find(path);
+    if (found == e.effects.end()) {
+        auto frames = loadEffect(path);
+        if (!frames) return;  // missing or unreadable: silence, and another try next time
+        found = e.effects.emplace(path, std::move(frames)).first;
+    }
+    e.lastSound = Clock::now();
+    e.mixer.startEffect(path, found->second);
 }
 
-bool SynthAudio::audioOpen() const { return engine_->audioOpen; }
-bool SynthAudio::synthReady() const { return engine_->synth != nullptr; }
-int SynthAudio::effectsPlaying() const { return engine_->audioOpen ? Mix_Playing(-1) : 0; }
-float SynthAudio::musicPeak() const { return engine_->peak.load(std::memory_order_relaxed); }
+bool SynthAudio::audioOpen() const { return engine_->device != 0; }
+bool SynthAudio::synthReady() const { return engine_->mixer.synthState() == GameMixer::Synth::Ready; }
+bool SynthAudio::synthFailed() const { return engine_->mixer.synthState() == GameMixer::Synth::Failed; }
+int SynthAudio::effectsPlaying() const { return engine_->mixer.effectsPlaying(); }
+float SynthAudio::musicPeak() const { return engine_->mixer.musicPeak(); }
+
+namespace {
+
+// Waits for the first painted frame of any window, then starts the audio on
+// the event loop's next turn, when that frame has been put on screen.
+class FirstFrame final : public QObject {
+public:
+    explicit FirstFrame(SynthAudio& audio) : audio_(audio) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            SynthAudio& audio = audio_;
+            QTimer::singleShot(0, QCoreApplication::instance(), [&audio] { audio.start(); });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    SynthAudio& audio_;
+};
+
+}  // namespace
+
+void startAudioAfterFirstFrame(SynthAudio& audio) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) {
+        audio.start();
+        return;
+    }
+    app->installEventFilter(new FirstFrame(audio));
+}
 
 void installRealAudio() {
-    static SynthAudio audio;
+    SynthAudio::Options options;
+    options.deferStart = true;
+    static SynthAudio audio(options);
     setMediaControl(&audio);
+    startAudioAfterFirstFrame(audio);
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QObject::connect(app, &QCoreApplication::aboutToQuit, [] { audio.shutdown(); });
 }
 
 }  // namespace sv

@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   # build
   build-essential cmake pkg-config
-  qt6-base-dev libgl-dev libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev
+  qt6-base-dev libgl-dev libsdl2-dev libfluidsynth-dev libglib2.0-dev libebur128-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # run: SoundFont for the music, fonts embedded into the program
   timgm6mb-soundfont fonts-liberation fonts-roboto-unhinted

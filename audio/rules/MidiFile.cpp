@@ -64,9 +64,13 @@ int dataBytesOf(std::uint8_t status) {
 using TempoMap = std::map<long, std::uint32_t>;
 
 // One track's events; returns the tick of its last event, or -1 when broken.
-long readTrack(Reader r, TempoMap& tempi) {
+long readTrack(Reader r, TempoMap& tempi, std::vector<MidiNote>* notes) {
     long tick = 0;
     std::uint8_t running = 0;
+    auto noteOn = [&](std::uint8_t status, std::uint8_t key, std::uint8_t velocity) {
+        if (notes && (status & 0xF0) == 0x90 && velocity > 0)
+            notes->push_back({tick, status & 0x0F, key, velocity});
+    };
     while (!r.atEnd()) {
         std::uint32_t delta;
         if (!r.vlq(delta)) return -1;
@@ -75,18 +79,17 @@ long readTrack(Reader r, TempoMap& tempi) {
         if (!r.byte(status)) return -1;
         if (status < 0x80) {  // running status: this byte is the first data byte
             if (!running) return -1;
-            if (dataBytesOf(running) == 2) {
-                std::uint8_t d;
-                if (!r.byte(d) || d & 0x80) return -1;
-            }
+            std::uint8_t d = 0;
+            if (dataBytesOf(running) == 2 && (!r.byte(d) || d & 0x80)) return -1;
+            noteOn(running, status, d);
             continue;
         }
         if (status < 0xF0) {
             running = status;
-            for (int i = 0; i < dataBytesOf(status); ++i) {
-                std::uint8_t d;
-                if (!r.byte(d) || d & 0x80) return -1;
-            }
+            std::uint8_t d[2] = {0, 0};
+            for (int i = 0; i < dataBytesOf(status); ++i)
+                if (!r.byte(d[i]) || d[i] & 0x80) return -1;
+            noteOn(status, d[0], d[1]);
         } else if (status == 0xF0 || status == 0xF7) {
             running = 0;
             std::uint32_t len;
@@ -109,7 +112,7 @@ long readTrack(Reader r, TempoMap& tempi) {
 
 }  // namespace
 
-std::optional<MidiSummary> summarizeMidi(const std::uint8_t* data, std::size_t size) {
+std::optional<MidiSummary> summarizeMidi(const std::uint8_t* data, std::size_t size, std::vector<MidiNote>* notes) {
     if (!data) return std::nullopt;
     Reader r(data, size);
     std::uint32_t headerLength, format, tracks, division;
@@ -128,7 +131,7 @@ std::optional<MidiSummary> summarizeMidi(const std::uint8_t* data, std::size_t s
         std::uint32_t length;
         if (!r.be(4, length) || r.left() < length) return std::nullopt;
         if (isTrack) {
-            const long last = readTrack(Reader(r.here(), length), tempi);
+            const long last = readTrack(Reader(r.here(), length), tempi, notes);
             if (last < 0) return std::nullopt;
             summary.lastEventTick = std::max(summary.lastEventTick, last);
             ++summary.tracks;

@@ -4,12 +4,15 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QTest>
+#include <QWidget>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
 #include <unistd.h>
 
 #include "AudioTestSupport.h"
+#include "audio/GameMixer.h"
 #include "audio/MidiFile.h"
 #include "audio/MusicControl.h"
 #include "audio/SynthAudio.h"
@@ -50,7 +53,7 @@ TEST_F(SynthAudioTest, StatusFollowsTheTrackAndThePollMovesOn) {
     map.tick();
     const Clock::time_point started = Clock::now();
     ASSERT_TRUE(audio.audioOpen());
-    ASSERT_TRUE(audio.synthReady()) << "the SoundFont " << kGameSoundFont << " is missing";
+    ASSERT_TRUE(audio.synthReady()) << "no game SoundFont is installed";
     EXPECT_EQ(map.musicTrack, 2);
     EXPECT_EQ(status("backplay"), "playing");
     EXPECT_EQ(status("Music"), "");  // not open: no answer
@@ -185,6 +188,19 @@ TEST_F(SynthAudioTest, TroubleIsSilent) {
         modSound::PlayBlastB();
         EXPECT_EQ(audio.effectsPlaying(), 1);  // the effects still sound
     }
+    {
+        // A SoundFont cut short, as a broken download leaves it: FluidSynth's
+        // DLS reader would report it on stderr.
+        QFile whole(QString::fromStdString(installedGameSoundFont()));
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+        const QByteArray head = whole.read(4000);
+        folder.put("cut.sf2", test::Bytes(head.begin(), head.end()));
+        SynthAudio audio(folder.file("cut.sf2").toStdString());
+        ScopedMediaControl use(audio);
+        modSound::PlayDynamic();
+        EXPECT_TRUE(audio.synthFailed());
+        EXPECT_EQ(status("Music"), "");
+    }
     EXPECT_EQ(err.text(), "");
 }
 
@@ -218,6 +234,98 @@ TEST(SynthAudioNoDevice, NoDeviceIsSilent) {
             std::fputs(said.c_str(), stderr);
             std::fflush(stderr);
             _exit(!open && said.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// The game starts its audio after the first frame. A poll before then still
+// opens track 1 (it waits for the SoundFont, counted as playing) and the cycle
+// does not move on; once started, that track is heard.
+TEST_F(SynthAudioTest, TheFirstTrackWaitsForAStartAfterTheFirstFrame) {
+    folder.put("Music/Dynamic.mid", test::chordMidi(3.0));
+    SynthAudio::Options options;
+    options.deferStart = true;
+    SynthAudio audio(options);
+    ScopedMediaControl use(audio);
+    startAudioAfterFirstFrame(audio);
+
+    MapMusic map;
+    map.startUp();
+    for (int i = 0; i < 3; ++i) map.tick();
+    EXPECT_EQ(map.musicTrack, 2);
+    EXPECT_EQ(status("backplay"), "playing");
+    EXPECT_FALSE(audio.audioOpen());
+    EXPECT_FALSE(audio.synthReady());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(audio.audioOpen()) << "started before any frame";
+
+    QWidget window;
+    window.resize(200, 100);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return audio.synthReady(); }, 5000));
+    EXPECT_TRUE(audio.audioOpen());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return audio.musicPeak() > 0.01f; }, 2000)) << "track 1 is not heard";
+    map.tick();
+    EXPECT_EQ(map.musicTrack, 2);
+    EXPECT_EQ(status("backplay"), "playing");
+}
+
+// With nothing to play the audio device closes (no audio thread at work),
+// and the next sound opens it again.
+TEST_F(SynthAudioTest, TheDeviceClosesInSilence) {
+    folder.put("Music/Fear.mid", test::chordMidi(0.3));
+    folder.put("Sounds/BlastA.wav", test::toneWav(0.2));
+    SynthAudio::Options options;
+    options.closeIdle = std::chrono::milliseconds(300);
+    SynthAudio audio(options);
+    ScopedMediaControl use(audio);
+
+    modSound::PlayBlastA();
+    EXPECT_TRUE(audio.audioOpen());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !audio.audioOpen(); }, 3000)) << "open after the effect ended";
+    modSound::PlayFear();
+    EXPECT_TRUE(audio.audioOpen());
+    EXPECT_EQ(status("Music"), "playing");
+    // The track ends after 0.3 s and rings out; it stays open, stopped.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !audio.audioOpen(); }, 5000)) << "open after the track ended";
+    EXPECT_EQ(status("Music"), "stopped");
+    mediaControl().send("play Music");
+    EXPECT_TRUE(audio.audioOpen());
+    EXPECT_EQ(status("Music"), "playing");
+}
+
+// A sound device that is missing at the first sound and appears later is
+// used from the first command after the retry time; not tried in between.
+TEST(SynthAudioNoDevice, ADeviceThatAppearsLaterIsUsed) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            test::ProgramFolder folder;
+            folder.put("Music/Danger.mid", test::chordMidi(3.0));
+            modSound::setProgramFolder(folder.path());
+            setenv("SDL_AUDIODRIVER", "alsa", 1);
+            setenv("AUDIODEV", "hw:99", 1);
+            int fault = 0;
+            std::string said;
+            {
+                test::CaptureStderr err;
+                SynthAudio::Options options;
+                options.retryDevice = std::chrono::milliseconds(400);
+                SynthAudio audio(options);
+                ScopedMediaControl use(audio);
+                modSound::PlayDanger();
+                if (audio.audioOpen() || !status("Music").empty()) fault |= 1;
+                setenv("SDL_AUDIODRIVER", "dummy", 1);  // the device appears
+                modSound::PlayDanger();
+                if (audio.audioOpen()) fault |= 2;      // too soon to try again
+                sleepMs(500);
+                modSound::PlayDanger();
+                if (!audio.audioOpen() || status("Music") != "playing") fault |= 4;
+                said = err.text();
+            }
+            std::fputs(said.c_str(), stderr);
+            std::fflush(stderr);
+            _exit(said.empty() ? fault : 8);
         },
         ::testing::ExitedWithCode(0), "");
 }

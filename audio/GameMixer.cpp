@@ -1,0 +1,340 @@
+#include "audio/GameMixer.h"
+
+#include <glib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace sv {
+
+namespace {
+
+// The synthesizer's output level. With it the six tracks measure -20 LUFS
+// (within 1.5 LU) with true peaks below -1 dBFS, as tests/audio checks.
+constexpr double kMusicGain = 0.5;
+
+// The limiter lets go over about 0.1 s after a peak.
+const float kRelease = 1.0f - std::exp(-1.0f / (0.1f * GameMixer::kSampleRate));
+
+void discardFluidLog(int, const char*, void*) {}
+
+void discardGlibLog(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
+
+// FluidSynth logs every problem (a broken file, a missing SoundFont) to
+// stderr by default; the game keeps quiet.
+void silenceFluidSynth() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
+            fluid_set_log_function(level, discardFluidLog, nullptr);
+    });
+}
+
+// While a SoundFont loads, the DLS reader behind FluidSynth (libinstpatch)
+// reports a file it cannot read through GLib's log, which prints it. Its
+// messages come without a log domain; they are dropped for the duration.
+class QuietGlib {
+public:
+    QuietGlib()
+        : id_(g_log_set_handler(nullptr,
+                                static_cast<GLogLevelFlags>(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION),
+                                discardGlibLog, nullptr)) {}
+    ~QuietGlib() { g_log_remove_handler(nullptr, id_); }
+    QuietGlib(const QuietGlib&) = delete;
+    QuietGlib& operator=(const QuietGlib&) = delete;
+
+private:
+    guint id_;
+};
+
+}  // namespace
+
+const std::vector<std::string>& gameSoundFonts() {
+    static const std::vector<std::string> fonts = {
+        "/usr/share/sounds/sf2/TimGM6mb.sf2",
+    };
+    return fonts;
+}
+
+std::string installedGameSoundFont() {
+    std::error_code ec;
+    for (const std::string& f : gameSoundFonts())
+        if (std::filesystem::is_regular_file(f, ec)) return f;
+    return {};
+}
+
+void configureGameSynth(fluid_settings_t* s) {
+    fluid_settings_setnum(s, "synth.sample-rate", GameMixer::kSampleRate);
+    fluid_settings_setnum(s, "synth.gain", kMusicGain);
+    fluid_settings_setint(s, "synth.chorus.active", 0);
+    fluid_settings_setint(s, "synth.reverb.active", 1);
+    fluid_settings_setnum(s, "synth.reverb.room-size", 0.55);
+    fluid_settings_setnum(s, "synth.reverb.damp", 0.45);
+    fluid_settings_setnum(s, "synth.reverb.width", 0.8);
+    fluid_settings_setnum(s, "synth.reverb.level", 0.5);
+    fluid_settings_setint(s, "synth.polyphony", 96);
+    fluid_settings_setint(s, "synth.cpu-cores", 1);
+    // Only the samples of the instruments a track uses are read and decoded.
+    fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setstr(s, "player.timing-source", "sample");
+}
+
+GameMixer::GameMixer() = default;
+
+GameMixer::~GameMixer() {
+    std::lock_guard<std::mutex> guard(lock_);
+    if (track_ && track_->player) delete_fluid_player(track_->player);
+    track_.reset();
+    if (fluid_) delete_fluid_synth(fluid_);
+    if (settings_) delete_fluid_settings(settings_);
+}
+
+bool GameMixer::loadSoundFont(const std::string& path) {
+    silenceFluidSynth();
+    std::error_code ec;
+    fluid_settings_t* settings = nullptr;
+    fluid_synth_t* synth = nullptr;
+    if (std::filesystem::is_regular_file(path, ec) && (settings = new_fluid_settings())) {
+        configureGameSynth(settings);
+        synth = new_fluid_synth(settings);
+        QuietGlib quiet;
+        if (synth && fluid_synth_sfload(synth, path.c_str(), 1) == FLUID_FAILED) {
+            delete_fluid_synth(synth);
+            synth = nullptr;
+        }
+    }
+    std::lock_guard<std::mutex> guard(lock_);
+    if (!synth) {
+        if (settings) delete_fluid_settings(settings);
+        synth_ = Synth::Failed;
+        return false;
+    }
+    fluid_ = synth;
+    settings_ = settings;
+    synth_ = Synth::Ready;
+    return true;
+}
+
+void GameMixer::noSoundFont() {
+    std::lock_guard<std::mutex> guard(lock_);
+    if (synth_ == Synth::Waiting) synth_ = Synth::Failed;
+}
+
+bool GameMixer::openTrack(std::vector<std::uint8_t> midi, long lastEventTick) {
+    std::lock_guard<std::mutex> guard(lock_);
+    if (track_ || synth_ == Synth::Failed) return false;
+    track_ = std::make_unique<Track>();
+    track_->midi = std::move(midi);
+    track_->lastEventTick = lastEventTick;
+    return true;
+}
+
+void GameMixer::closeTrack() {
+    std::lock_guard<std::mutex> guard(lock_);
+    dropPlayer();
+    track_.reset();
+}
+
+void GameMixer::play() {
+    std::lock_guard<std::mutex> guard(lock_);
+    if (!track_) return;
+    Track& t = *track_;
+    if (t.state == TrackState::Paused && t.player) {
+        fluid_player_play(t.player);
+        t.state = TrackState::Playing;
+        return;
+    }
+    if (t.state == TrackState::Waiting || (t.state == TrackState::Playing && !ended())) return;
+    dropPlayer();
+    t.state = TrackState::Waiting;
+    startWaiting();
+}
+
+void GameMixer::pause() {
+    std::lock_guard<std::mutex> guard(lock_);
+    if (!track_) return;
+    Track& t = *track_;
+    if (t.state == TrackState::Waiting) {
+        t.state = TrackState::Paused;  // nothing heard yet: "play" starts it from the beginning
+        return;
+    }
+    if (t.state != TrackState::Playing || ended()) return;
+    fluid_player_stop(t.player);  // keeps its place
+    t.state = TrackState::Paused;
+}
+
+void GameMixer::stop() {
+    std::lock_guard<std::mutex> guard(lock_);
+    if (!track_) return;
+    dropPlayer();
+    track_->state = TrackState::Stopped;
+}
+
+GameMixer::Mode GameMixer::mode() {
+    std::lock_guard<std::mutex> guard(lock_);
+    if (!track_) return Mode::Stopped;
+    Track& t = *track_;
+    switch (t.state) {
+        case TrackState::Waiting:
+            if (synth_ == Synth::Failed) t.state = TrackState::Stopped;
+            break;
+        case TrackState::Playing:
+            if (ended()) t.state = TrackState::Stopped;  // the tail may still ring
+            break;
+        default:
+            break;
+    }
+    switch (t.state) {
+        case TrackState::Waiting:
+        case TrackState::Playing: return Mode::Playing;
+        case TrackState::Paused: return Mode::Paused;
+        case TrackState::Stopped: break;
+    }
+    return Mode::Stopped;
+}
+
+// The player's own "done" comes only after a grace time for the release of
+// the last notes; the position in ticks tells at once.
+bool GameMixer::ended() const {
+    const fluid_player_t* p = track_ ? track_->player : nullptr;
+    if (!p) return true;
+    auto* player = const_cast<fluid_player_t*>(p);
+    if (fluid_player_get_status(player) == FLUID_PLAYER_DONE) return true;
+    long total = fluid_player_get_total_ticks(player);
+    if (total <= 0) total = track_->lastEventTick;  // not yet loaded by the audio thread
+    return fluid_player_get_current_tick(player) >= total;
+}
+
+void GameMixer::dropPlayer() {
+    bool hadPlayer = false;
+    if (track_ && track_->player) {
+        fluid_player_stop(track_->player);
+        delete_fluid_player(track_->player);
+        track_->player = nullptr;
+        hadPlayer = true;
+    }
+    if (!fluid_ || (!hadPlayer && !ringing_)) return;
+    // What still rings fades out in the next blocks; then the synthesizer is
+    // reset (notes, controllers, reverb) for the next track.
+    if (ringing_ || fluid_synth_get_active_voice_count(fluid_) > 0) {
+        if (fadeLeft_ == 0) fadeLeft_ = kFadeFrames;
+    } else {
+        fluid_synth_system_reset(fluid_);
+        draining_ = true;
+        drained_ = 0;
+    }
+}
+
+bool GameMixer::startWaiting() {
+    if (!track_ || track_->state != TrackState::Waiting) return false;
+    if (synth_ == Synth::Failed) {
+        track_->state = TrackState::Stopped;
+        return false;
+    }
+    if (synth_ != Synth::Ready || fadeLeft_ > 0 || draining_) return false;
+    Track& t = *track_;
+    t.player = new_fluid_player(fluid_);
+    if (t.player && fluid_player_add_mem(t.player, t.midi.data(), t.midi.size()) == FLUID_OK &&
+        fluid_player_play(t.player) == FLUID_OK) {
+        t.state = TrackState::Playing;
+        return true;
+    }
+    if (t.player) delete_fluid_player(t.player);
+    t.player = nullptr;
+    t.state = TrackState::Stopped;
+    return false;
+}
+
+void GameMixer::startEffect(const std::string& key, std::shared_ptr<const std::vector<float>> frames) {
+    if (!frames || frames->empty()) return;
+    std::lock_guard<std::mutex> guard(lock_);
+    voices_[key] = Voice{std::move(frames), 0};
+}
+
+int GameMixer::effectsPlaying() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return static_cast<int>(voices_.size());
+}
+
+bool GameMixer::sounding() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    if (!voices_.empty() || fadeLeft_ > 0 || draining_ || ringing_) return true;
+    if (!track_) return false;
+    if (track_->state == TrackState::Waiting) return synth_ != Synth::Failed;
+    return track_->state == TrackState::Playing && !ended();
+}
+
+void GameMixer::render(float* out, int frames) {
+    const std::size_t samples = static_cast<std::size_t>(frames) * 2;
+    std::fill(out, out + samples, 0.0f);
+    std::lock_guard<std::mutex> guard(lock_);
+
+    float peak = 0;
+    if (fluid_ && draining_) drain(16 * frames);
+    if (fluid_ && !draining_) {
+        startWaiting();
+        const bool playing = track_ && track_->state == TrackState::Playing;
+        if (playing || fadeLeft_ > 0 || ringing_ || fluid_synth_get_active_voice_count(fluid_) > 0) {
+            fluid_synth_write_float(fluid_, frames, out, 0, 2, out, 1, 2);
+            if (fadeLeft_ > 0) {
+                for (int i = 0; i < frames; ++i) {
+                    const float g = fadeLeft_ > 0 ? static_cast<float>(--fadeLeft_) / kFadeFrames : 0.0f;
+                    out[2 * i] *= g;
+                    out[2 * i + 1] *= g;
+                }
+                if (fadeLeft_ == 0) {
+                    fluid_synth_system_reset(fluid_);
+                    draining_ = true;
+                    drained_ = 0;
+                }
+            }
+            for (std::size_t i = 0; i < samples; ++i) peak = std::max(peak, std::fabs(out[i]));
+            ringing_ = fluid_synth_get_active_voice_count(fluid_) > 0;
+        }
+    }
+    musicPeak_.store(peak, std::memory_order_relaxed);
+
+    for (auto it = voices_.begin(); it != voices_.end();) {
+        Voice& v = it->second;
+        const std::size_t n = std::min(samples, v.frames->size() - v.at);
+        const float* src = v.frames->data() + v.at;
+        for (std::size_t i = 0; i < n; ++i) out[i] += src[i];
+        v.at += n;
+        it = v.at >= v.frames->size() ? voices_.erase(it) : std::next(it);
+    }
+    limit(out, frames);
+}
+
+void GameMixer::drain(int frames) {
+    constexpr int kStep = 1024;
+    constexpr int kLongest = 6 * kSampleRate;  // a reverb tail is shorter
+    drain_.resize(2 * kStep);
+    for (int done = 0; done < frames && draining_; done += kStep) {
+        std::fill(drain_.begin(), drain_.end(), 0.0f);
+        fluid_synth_write_float(fluid_, kStep, drain_.data(), 0, 2, drain_.data(), 1, 2);
+        float p = 0;
+        for (float v : drain_) p = std::max(p, std::fabs(v));
+        drained_ += kStep;
+        if (p < 1e-4f || drained_ >= kLongest) draining_ = false;  // below -80 dBFS
+    }
+    if (!draining_) ringing_ = false;
+}
+
+// Holds the sum below the ceiling: the gain drops at once to what the
+// loudest sample allows and recovers smoothly.
+void GameMixer::limit(float* out, int frames) {
+    float blockPeak = 0;
+    for (int i = 0; i < 2 * frames; ++i) blockPeak = std::max(blockPeak, std::fabs(out[i]));
+    if (blockPeak <= kCeiling && gain_ >= 1.0f) return;
+    for (int i = 0; i < frames; ++i) {
+        const float p = std::max(std::fabs(out[2 * i]), std::fabs(out[2 * i + 1]));
+        const float target = p > kCeiling ? kCeiling / p : 1.0f;
+        gain_ = target < gain_ ? target : std::min(target, gain_ + (1.0f - gain_) * kRelease);
+        if (gain_ > 0.9999f && target >= 1.0f) gain_ = 1.0f;
+        out[2 * i] = std::clamp(out[2 * i] * gain_, -kCeiling, kCeiling);
+        out[2 * i + 1] = std::clamp(out[2 * i + 1] * gain_, -kCeiling, kCeiling);
+    }
+}
+
+}  // namespace sv
