@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "assets/DataFolder.h"
+#include "assets/Pictures.h"
 #include "audio/SynthAudio.h"
 #include "audio/modSound.h"
 #include "map/MapWindow.h"
@@ -19,7 +21,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Starvault"));
     sv::loadGameFonts();
-    sv::modSound::setProgramFolder(QCoreApplication::applicationDirPath().toStdString());
+    sv::modSound::setProgramFolder(sv::findDataFolder(QCoreApplication::applicationDirPath().toStdString()));
+    QApplication::setWindowIcon(sv::pictures::named("icon_64.png"));
     sv::installRealAudio();
 
     sv::MapWindow map;

@@ -4,6 +4,7 @@
 // writes the files under these names and the screens load them by the same
 // names, so a name is spelt in one place only.
 #include <array>
+#include <string>
 
 namespace sv {
 
@@ -24,6 +25,10 @@ inline constexpr const char* kAsteroidField = "asteroids.png";
 inline constexpr const char* kStation = "station.png";
 inline constexpr const char* kSelectionMarker = "marker.png";
 inline constexpr const char* kStarField = "starfield.png";
+
+// The program's icon at the sizes of the desktop's icon theme.
+inline constexpr std::array<int, 6> kIconSizes = {16, 32, 48, 64, 128, 256};
+inline std::string icon(int size) { return "icon_" + std::to_string(size) + ".png"; }
 
 inline const char* planet(PlanetClass c) {
     static constexpr std::array<const char*, kPlanetClasses> kFiles = {

@@ -14,6 +14,8 @@ PACKAGES=(
   abcmidi sox fluidsynth
   # headless runs and real-window checks
   xvfb xauth xdotool imagemagick
+  # install and package checks, start-up bench
+  strace desktop-file-utils appstream dpkg-dev file libx11-dev x11-utils openbox dbus
 )
 
 missing=()

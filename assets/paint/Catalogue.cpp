@@ -24,6 +24,8 @@ const std::vector<CatalogueEntry>& catalogue() {
             const auto c = FlagColour(i);
             t.push_back({pictureFile::flag(c), [c] { return paintFlag(c); }});
         }
+        for (int size : pictureFile::kIconSizes)
+            t.push_back({QString::fromStdString(pictureFile::icon(size)), [size] { return paintIcon(size); }});
         return t;
     }();
     return table;

@@ -14,5 +14,7 @@ QImage paintFlag(FlagColour which);
 QImage paintStation();
 QImage paintMarker();
 QImage paintStarField();
+// The program's icon, size x size pixels.
+QImage paintIcon(int size);
 
 }  // namespace sv::paint
