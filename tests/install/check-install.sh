@@ -57,7 +57,7 @@ package)
     listing=$(dpkg-deb -c "$deb" | awk '{print $6}')
     while read -r f; do grep -qx "./usr/$f" <<<"$listing" || fail "not in the package: /usr/$f"; done < <(expected)
     depends=$(dpkg-deb -f "$deb" Depends)
-    for lib in libqt6widgets6 libqt6gui6 libfluidsynth3 libsdl2-mixer-2.0-0 timgm6mb-soundfont; do
+    for lib in libqt6widgets6 libqt6gui6 libfluidsynth3 libsdl2-2.0-0 timgm6mb-soundfont; do
         grep -q "$lib" <<<"$depends" || fail "the package does not depend on $lib: $depends"
     done
     ;;
