@@ -7,7 +7,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 
@@ -15,6 +14,8 @@
 #include "assets/Pictures.h"
 #include "audio/modSound.h"
 #include "colony/ColonyScreen.h"
+#include "intro/AboutScreen.h"
+#include "map/SavedGames.h"
 #include "map/Selection.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
@@ -26,15 +27,6 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr Colour kNavy = rgb(0, 0, 128);
-
-// Until the intro and the start menu exist, start-up goes on as if the start
-// menu had loaded its defaults and START had been pressed for two players.
-void standInForStartMenu(GameState& g) {
-    loadPlayerDefaults(g);
-    FlagStore::instance().loadDefaults();
-    g.numPlayers = 2;
-    startGame(g);
-}
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -182,12 +174,16 @@ void MapWindow::buildMenus() {
     QMenu* mnuGame = bar->addMenu(QStringLiteral("&Game"));
     mnuGame->setObjectName(QStringLiteral("mnuGame"));
     connect(add(mnuGame, "mnuNew", QStringLiteral("&New Game")), &QAction::triggered, this, [this] {
-        // One run holds one game: a new game is a new run of the program.
-        QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
-        endProgram();
+        if (yesNoWarningBox(this, QStringLiteral("Abandon the current game and start a new one?"), QString(),
+                            Answer::No) == Answer::Yes) {
+            newGame();
+        } else {
+            activate();
+        }
     });
     connect(add(mnuGame, "mnuLoad", QStringLiteral("&Load Game")), &QAction::triggered, this, [this] {
-        fileDialog(this, QStringLiteral("Load Saved Game File"), QStringLiteral("Saved Games (*.sav)|*.sav"), false);
+        // The saved game is read and checked; taking it into the map is still to come.
+        chooseSavedGame(this);
         activate();
     });
     connect(add(mnuGame, "mnuSave", QStringLiteral("&Save Game")), &QAction::triggered, this, [this] {
@@ -227,7 +223,8 @@ void MapWindow::buildMenus() {
         activate();
     });
     mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuDash3"));
-    add(mnuHelp, "mnuAbout", QStringLiteral("&About"));
+    connect(add(mnuHelp, "mnuAbout", QStringLiteral("&About")), &QAction::triggered, this,
+            [this] { showAboutScreen(this, screen_, *this); });
 }
 
 void MapWindow::buildPanel() {
@@ -268,26 +265,82 @@ void MapWindow::buildPanel() {
 }
 
 bool MapWindow::load() {
-    GameState& g = game();
-    std::string warning = resolutionWarning(screen_.width(), screen_.height());
-    if (!warning.empty()) {
-        if (okCancelBox(this, q(warning), QStringLiteral("Screen Resolution")) == Answer::Ok) {
-            messageBox(this, QStringLiteral("You Have Been Warned!"));
+    if (!openingSequence(false)) return false;
+    finishStartUp();
+    return true;
+}
+
+bool MapWindow::openingSequence(bool newGameOnMap) {
+    for (bool first = true;; first = false) {
+        StartMenu::End end;
+        if (newGameOnMap && first) {
+            end = showStartMenu(true);
         } else {
-            messageBox(this, QStringLiteral("Remember to Change to 800 x 600 screen resolution."));
-            return false;
+            if (!checkResolution()) return false;
+            sizeToScreen();
+            end = runIntroAndStartMenu();
+        }
+        switch (end) {
+            case StartMenu::End::Start: return true;
+            case StartMenu::End::ExitGame: return false;
+            // "Intro Sequence": start-up begins again from the resolution
+            // check. No game exists yet, and the next start menu writes the
+            // player defaults again, so nothing else needs resetting.
+            case StartMenu::End::IntroAgain: break;
         }
     }
-    setFixedSize(screen_);
+}
+
+bool MapWindow::checkResolution() {
+    std::string warning = resolutionWarning(screen_.width(), screen_.height());
+    if (warning.empty()) return true;
+    if (okCancelBox(this, q(warning), QStringLiteral("Screen Resolution")) == Answer::Ok) {
+        messageBox(this, QStringLiteral("You Have Been Warned!"));
+        return true;
+    }
+    messageBox(this, QStringLiteral("Remember to Change to 800 x 600 screen resolution."));
+    return false;
+}
+
+void MapWindow::sizeToScreen() {
+    // Once shown, the window's frame counts towards the screen's size.
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+    setFixedSize(screen_ - frame);
     move(0, 0);
+}
 
-    standInForStartMenu(g);
-    setWorldDefaults(g);
+// Step 3 of start-up. The intro plugs in here: it is shown modally over this
+// window, and its last step shows the start menu (showStartMenu(false)) and
+// hands back how the start menu ended. Until the intro exists, the start menu
+// is shown directly.
+StartMenu::End MapWindow::runIntroAndStartMenu() { return showStartMenu(false); }
 
+StartMenu::End MapWindow::showStartMenu(bool menuAtOnce) {
+    StartMenu menu(this, screen_, menuAtOnce);
+    menu.exec();
+    returnKeyboardTo(this);
+    return menu.end();
+}
+
+void MapWindow::finishStartUp() {
+    setWorldDefaults(game());
     music_.startUp();
     tmrMusic_->setInterval(100);
     mnuSound_->setChecked(true);
-    return true;
+}
+
+void MapWindow::newGame() {
+    // The map's music poll rests while the start menu plays its own music.
+    tmrMusic_->setInterval(0);
+    music_.musicTrack = 0;
+    clearMap();
+    game() = GameState{};
+    if (!openingSequence(true)) {
+        endProgram();
+        return;
+    }
+    finishStartUp();
+    activate();
 }
 
 void MapWindow::showAndActivate() {
@@ -333,8 +386,37 @@ void MapWindow::layoutPanel() {
 void MapWindow::generateGalaxy() {
     GameState& g = game();
     const MapArea area{twips(surface_->width()), twips(surface_->height()), kPanelWidth};
-    GalaxyLayout layout = layoutGalaxy(area, rng());
+    layOutMap(layoutGalaxy(area, rng()));
 
+    for (int i = 0; i < kPlanets; ++i) {
+        Planet& p = g.PlanetTable[i];
+        if (p.owner >= 1 && p.owner <= kMaxPlayers) p.knownBy[p.owner] = true;
+        if (p.owner == 1) {
+            g.PlayerTable[1].homeNamed = true;
+            p.name = askHomePlanetName(p.name).value_or(std::string());
+        }
+        p.land = 1000;
+    }
+    g.mapGenerated = true;
+}
+
+void MapWindow::clearMap() {
+    ClearSelection();
+    surface_->clearDrawing();
+    auto hideAll = [](auto& pictures) {
+        for (MapPicture* m : pictures) m->hide();
+    };
+    hideAll(imgSun_);
+    hideAll(imgPlanet_);
+    hideAll(imgAsteroid_);
+    hideAll(imgFlag_);
+    hideAll(imgStation_);
+    layout_ = MapPlaces{};
+}
+
+void MapWindow::layOutMap(const MapPlaces& layout) {
+    const GameState& g = game();
+    layout_ = layout;
     surface_->clearDrawing();
     for (const MapPos& s : layout.stars) surface_->drawPoint(twipPoint(s.left, s.top), Qt::white, 1);
 
@@ -352,22 +434,14 @@ void MapWindow::generateGalaxy() {
         imgAsteroid_[i]->moveToTwips(layout.asteroids[i]);
         imgAsteroid_[i]->show();
     }
-
-    FlagStore& flags = FlagStore::instance();
+    const FlagStore& flags = FlagStore::instance();
     for (int i = 0; i < kPlanets; ++i) {
-        Planet& p = g.PlanetTable[i];
+        const int owner = g.PlanetTable[i].owner;
         imgFlag_[i]->moveToTwips(layout.flags[i]);
         imgStation_[i]->moveToTwips(layout.stations[i]);
-        imgFlag_[i]->setPixmap(flags.imgFlag(p.owner));
-        if (p.owner >= 1 && p.owner <= kMaxPlayers) p.knownBy[p.owner] = true;
-        if (p.owner == 1) {
-            imgFlag_[i]->show();
-            g.PlayerTable[1].homeNamed = true;
-            p.name = askHomePlanetName(p.name).value_or(std::string());
-        }
-        p.land = 1000;
+        imgFlag_[i]->setPixmap(flags.imgFlag(owner >= 0 && owner < kPlayerSlots ? owner : 0));
+        imgFlag_[i]->setVisible(owner != 0 && owner == g.currentPlayer);
     }
-    g.mapGenerated = true;
 }
 
 void MapWindow::refreshHeader() {

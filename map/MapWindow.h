@@ -14,6 +14,7 @@
 #include "map/Selection.h"
 #include "platform/Controls.h"
 #include "platform/Surface.h"
+#include "start/StartMenu.h"
 
 class QAction;
 class QPushButton;
@@ -70,8 +71,9 @@ public:
     explicit MapWindow(QSize screenPixels = QSize());
     ~MapWindow() override;
 
-    // Start-up: the resolution check, the window sized to the screen, the game's
-    // starting values. False when the player chose to leave.
+    // Start-up: the resolution check, the window sized to the screen, the start
+    // menu, the game's starting values. False when the player chose to leave
+    // (Cancel at the resolution check, or "Exit Game").
     bool load();
     // Shows the window and runs its first activation.
     void showAndActivate();
@@ -84,6 +86,21 @@ public:
     void ClearSelection();
     void enterColony();
     void endTurn();
+
+    // "&New Game": after the player confirms, the map and every table are
+    // cleared and the start menu comes up with its menu shown; START lays out a
+    // fresh galaxy in this window.
+    void newGame();
+
+    // The map as before any galaxy was laid out: every body, flag and marker
+    // hidden, the star field wiped, nothing selected.
+    void clearMap();
+    // Puts the star field, the side panel, the bodies, flags and station
+    // markers where the layout says, with the flags of the current player's
+    // planets shown. Changes nothing of the game state.
+    void layOutMap(const MapPlaces& layout);
+    // The places the map shows now.
+    const MapPlaces& layout() const { return layout_; }
 
     // MapLink, for the colony screens.
     int mapWidthTwips() const override;
@@ -115,6 +132,16 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // Steps 1 to 3 of start-up, again from step 1 after "Intro Sequence";
+    // for a new game chosen on the map, first a start menu with its menu shown.
+    // False when the program is to end.
+    bool openingSequence(bool newGameOnMap);
+    bool checkResolution();
+    void sizeToScreen();
+    StartMenu::End runIntroAndStartMenu();
+    StartMenu::End showStartMenu(bool menuAtOnce);
+    // Steps 4 and 5 of start-up, after START.
+    void finishStartUp();
     void buildMenus();
     void buildPanel();
     void generateGalaxy();
@@ -156,6 +183,7 @@ private:
     QAction* mnuSound_ = nullptr;
     GameTimer* tmrMusic_ = nullptr;
     MapMusic music_;  // musicTrack: the track the poll opens next
+    MapPlaces layout_;
 };
 
 }  // namespace sv

@@ -30,7 +30,10 @@ QString labelStyle(const QColor& text, bool border) {
 
 QLabel* makeLabel(QWidget* parent, const QString& name, QRect twips, const QString& text,
                   const QColor& textColour, Qt::Alignment align, double points) {
-    auto* l = new QLabel(text, parent);
+    auto* l = new QLabel(parent);
+    // Names typed by players are shown as typed, never as markup.
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
     l->setObjectName(name);
     l->setGeometry(toPixels(twips));
     l->setFont(screenFont(points));

@@ -14,13 +14,15 @@ namespace {
 QString titleOr(const QString& t) { return t.isEmpty() ? kAppTitle : t; }
 
 int runBox(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QString& title,
-           QMessageBox::StandardButtons buttons) {
+           QMessageBox::StandardButtons buttons,
+           QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) {
     // Texts break their lines with CR LF; the box shows each as one line break.
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(icon, titleOr(title), shown, buttons, parent);
     box.setObjectName(QStringLiteral("messageBox"));
     box.setFont(screenFont(8.25));
+    if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
     const int r = box.exec();
     returnKeyboardTo(parent);
     return r;
@@ -36,8 +38,9 @@ Answer okCancelBox(QWidget* parent, const QString& text, const QString& title) {
     return r == QMessageBox::Ok ? Answer::Ok : Answer::Cancel;
 }
 
-Answer yesNoWarningBox(QWidget* parent, const QString& text, const QString& title) {
-    int r = runBox(parent, QMessageBox::Warning, text, title, QMessageBox::Yes | QMessageBox::No);
+Answer yesNoWarningBox(QWidget* parent, const QString& text, const QString& title, Answer defaultAnswer) {
+    int r = runBox(parent, QMessageBox::Warning, text, title, QMessageBox::Yes | QMessageBox::No,
+                   defaultAnswer == Answer::No ? QMessageBox::No : QMessageBox::Yes);
     return r == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 

@@ -16,8 +16,9 @@ enum class Answer { Ok, Cancel, Yes, No };
 void messageBox(QWidget* parent, const QString& text, const QString& title = QString());
 // OK and Cancel.
 Answer okCancelBox(QWidget* parent, const QString& text, const QString& title = QString());
-// Yes and No with a warning icon.
-Answer yesNoWarningBox(QWidget* parent, const QString& text, const QString& title = QString());
+// Yes and No with a warning icon; Enter gives the default answer.
+Answer yesNoWarningBox(QWidget* parent, const QString& text, const QString& title = QString(),
+                       Answer defaultAnswer = Answer::Yes);
 // Prompt, title and preset answer; nullopt when cancelled.
 std::optional<QString> inputBox(QWidget* parent, const QString& prompt, const QString& title,
                                 const QString& preset);

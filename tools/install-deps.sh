@@ -10,6 +10,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # run: SoundFont for the music, fonts embedded into the program
   timgm6mb-soundfont fonts-liberation fonts-roboto-unhinted
+  # run: fallback faces for players' names in other scripts (CJK) and emoji
+  fonts-droid-fallback fonts-noto-color-emoji
   # asset tools: music from ABC notation, sound effects, renders for checks
   abcmidi sox fluidsynth
   # headless runs and real-window checks

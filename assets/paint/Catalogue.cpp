@@ -4,6 +4,8 @@
 #include "assets/paint/Catalogue.h"
 
 #include "assets/paint/MapArt.h"
+#include "assets/paint/StartArt.h"
+#include "assets/StartPictures.h"
 
 namespace sv::paint {
 
@@ -15,6 +17,7 @@ const std::vector<CatalogueEntry>& catalogue() {
             {pictureFile::kStation, paintStation},
             {pictureFile::kSelectionMarker, paintMarker},
             {pictureFile::kStarField, paintStarField},
+            {pictureFile::kStarShips, starShips},
         };
         for (int i = 0; i < kPlanetClasses; ++i) {
             const auto c = PlanetClass(i);

@@ -60,6 +60,8 @@ private:
         QWidget* w = QApplication::activeModalWidget();
         auto* d = qobject_cast<QDialog*>(w);
         if (!d || d == last_ || !d->isVisible()) return;
+        // The start menu is played by StartMenuPlayer.
+        if (d->objectName() == QLatin1String("frmStart")) return;
         // Boxes of the game itself (colony screens) are left to the test.
         SeenBox seen;
         seen.objectName = d->objectName();

@@ -7,6 +7,7 @@
 
 #include "ColonyTestSupport.h"
 #include "map/MapWindow.h"
+#include "support/StartMenuPlayer.h"
 
 using namespace sv;
 using namespace colonytest;
@@ -31,6 +32,7 @@ TEST(ColonyFlow, ATurnFromTheMapThroughEveryColonyScreen) {
     game() = GameState{};
     MapWindow map(QSize(800, 600));
     {
+        StartMenuPlayer players(2);
         ModalDriver start;
         start.on("inputBox", nameHomePlanet("New Earth"));
         ASSERT_TRUE(map.load());

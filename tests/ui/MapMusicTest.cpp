@@ -10,6 +10,7 @@
 #include "core/GameState.h"
 #include "map/MapWindow.h"
 #include "support/ModalResponder.h"
+#include "support/StartMenuPlayer.h"
 
 using namespace sv;
 
@@ -21,6 +22,7 @@ protected:
         game() = GameState{};
         modSound::setProgramFolder("/games/Star vault");
         map = std::make_unique<MapWindow>(QSize(800, 600));
+        StartMenuPlayer players(2);
         ModalResponder responder;
         responder.then(ModalResponder::answer(QStringLiteral("New Earth")));
         ASSERT_TRUE(map->load());

@@ -10,6 +10,7 @@
 #include "map/MapWindow.h"
 #include "platform/Controls.h"
 #include "support/ModalResponder.h"
+#include "support/StartMenuPlayer.h"
 
 using namespace sv;
 
@@ -22,6 +23,7 @@ protected:
     // Starts the game at 800 x 600 and names the home planet.
     std::unique_ptr<MapWindow> startGame(const QString& homeName = QStringLiteral("New Earth")) {
         auto map = std::make_unique<MapWindow>(QSize(800, 600));
+        StartMenuPlayer players(2);
         ModalResponder responder;
         responder.then(ModalResponder::answer(homeName));
         EXPECT_TRUE(map->load());
@@ -116,6 +118,7 @@ TEST_F(MapWindowTest, ResolutionWarningAt1024x768) {
         "to 800 x 600 or higher");
     {
         MapWindow map(QSize(1024, 768));
+        StartMenuPlayer players(2);
         ModalResponder responder;
         responder.then(ModalResponder::press(QMessageBox::Ok)).then(ModalResponder::press(QMessageBox::Ok));
         EXPECT_TRUE(map.load());

@@ -1,0 +1,166 @@
+#include "intro/AboutScreen.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "core/Random.h"
+#include "intro/rules/About.h"
+#include "platform/Fonts.h"
+#include "platform/Twips.h"
+#include "start/rules/Setup.h"
+
+namespace sv {
+
+namespace {
+
+constexpr int kWidth = 6465, kHeight = 5895;  // twips
+constexpr int kBorderW = 6435, kBorderH = 5895;
+constexpr int kBorderLine = 5;                // pixels
+
+QColor toColour(const about::Rgb& c) { return QColor(c.red, c.green, c.blue); }
+
+void paintText(QLabel* l, const QColor& c) {
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, c);
+    l->setPalette(pal);
+}
+
+// shpBorder: a rectangle outline that lets clicks through to the window.
+class BorderShape : public QWidget {
+public:
+    explicit BorderShape(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("shpBorder"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+    QColor colour{255, 0, 0};
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        // A line 5 pixels wide inside the shape's rectangle.
+        QPainterPath outline;
+        outline.addRect(rect());
+        outline.addRect(rect().adjusted(kBorderLine, kBorderLine, -kBorderLine, -kBorderLine));
+        p.drawPath(outline);
+    }
+};
+
+}  // namespace
+
+void AboutLabel::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) emit clicked();
+    e->accept();  // never passed on to the window
+}
+
+AboutScreen::AboutScreen(QWidget* owner, QSize screenPixels)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About: Starvault"));
+    setModal(true);
+    const QSize size = twipSize(kWidth, kHeight).boundedTo(screenPixels);
+    setFixedSize(size);
+    move(px(setup::centred(twips(screenPixels.width()), twips(size.width()))),
+         px(setup::centred(twips(screenPixels.height()), twips(size.height()))));
+
+    stars_ = QImage(size, QImage::Format_RGB32);
+    stars_.fill(Qt::black);
+
+    shpBorder_ = new BorderShape(this);
+    shpBorder_->setGeometry(QRect(0, 0, px(kBorderW), px(kBorderH)).intersected(rect()));
+
+    // Load: the title at 200 and 8.25 points, the credits just below the
+    // bottom edge, then the three timers.
+    lblTitle_ = new AboutLabel(QStringLiteral("ABOUT: STARVAULT"), this);
+    lblTitle_->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle_->setTextFormat(Qt::PlainText);
+    lblTitle_->setAlignment(Qt::AlignCenter);
+    lblTitle_->setFont(screenFont(titlePoints_));
+    lblTitle_->adjustSize();
+    lblTitle_->move(px(about::kTitleMargin), px(180));
+
+    lblScroll_ = new AboutLabel(this);
+    lblScroll_->setObjectName(QStringLiteral("lblScroll"));
+    lblScroll_->setTextFormat(Qt::PlainText);
+    lblScroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblScroll_->setWordWrap(true);
+    lblScroll_->setFont(screenFont(12));
+    lblScroll_->setText(QString::fromStdString(about::creditsText()).replace(QStringLiteral("\r\n"),
+                                                                            QStringLiteral("\n")));
+    const int scrollWidth = width() - px(100);
+    lblScroll_->resize(scrollWidth, lblScroll_->heightForWidth(scrollWidth));
+    scrollTop_ = twips(height());
+    lblScroll_->move(px(50), px(scrollTop_));
+    connect(lblScroll_, &AboutLabel::clicked, this, &QDialog::accept);
+
+    setColour(Qt::white);
+    static_cast<BorderShape*>(shpBorder_)->colour = QColor(255, 0, 0);
+
+    tmrTitle_ = new GameTimer(this);
+    tmrTitle_->setObjectName(QStringLiteral("tmrTitle"));
+    tmrStars_ = new GameTimer(this);
+    tmrStars_->setObjectName(QStringLiteral("tmrStars"));
+    tmrText_ = new GameTimer(this);
+    tmrText_->setObjectName(QStringLiteral("tmrText"));
+    connect(tmrTitle_, &GameTimer::tick, this, &AboutScreen::growTitle);
+    connect(tmrStars_, &GameTimer::tick, this, &AboutScreen::twinkle);
+    connect(tmrText_, &GameTimer::tick, this, &AboutScreen::scrollAndColour);
+    tmrStars_->setInterval(100);
+    tmrText_->setInterval(10);
+    tmrTitle_->setInterval(100);
+}
+
+void AboutScreen::growTitle() {
+    const QFont grown = screenFont(titlePoints_ + 1);
+    const int grownWidth = QFontMetrics(grown).horizontalAdvance(lblTitle_->text()) + 2;
+    if (!about::titleGrows(twips(grownWidth), twips(width()))) {
+        tmrTitle_->setInterval(0);
+        return;
+    }
+    titlePoints_ += 1;
+    lblTitle_->setFont(grown);
+    lblTitle_->adjustSize();
+}
+
+void AboutScreen::twinkle() {
+    stars_.fill(Qt::black);
+    for (const about::StarPoint& s : about::starField(width(), height(), rng()))
+        if (stars_.rect().contains(s.x, s.y)) stars_.setPixelColor(s.x, s.y, toColour(s.colour));
+    update();
+}
+
+void AboutScreen::scrollAndColour() {
+    scrollTop_ = about::scrolledTop(scrollTop_, twips(lblScroll_->height()), twips(height()));
+    lblScroll_->move(lblScroll_->x(), px(scrollTop_));
+    setColour(toColour(about::randomColour(rng())));
+}
+
+void AboutScreen::setColour(const QColor& c) {
+    colour_ = c;
+    paintText(lblTitle_, c);
+    paintText(lblScroll_, c);
+    static_cast<BorderShape*>(shpBorder_)->colour = c;
+    shpBorder_->update();
+}
+
+void AboutScreen::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(0, 0, stars_);
+}
+
+void AboutScreen::mousePressEvent(QMouseEvent* e) {
+    // A click on the bare window or on the border closes it.
+    if (e->button() == Qt::LeftButton) accept();
+    e->accept();
+}
+
+void showAboutScreen(QWidget* owner, QSize screenPixels, Activatable& opener) {
+    AboutScreen about(owner, screenPixels);
+    execOver(about, opener);
+}
+
+}  // namespace sv

@@ -1,0 +1,68 @@
+#include "intro/rules/About.h"
+
+#include <cmath>
+
+namespace sv::about {
+
+std::string creditsText() {
+    static const char* const kLines[15] = {
+        "STARVAULT",
+        "Written by the Starvault developers",
+        "Copyright (C) 2026 the Starvault developers",
+        "In Association With",
+        "Orrin Studios",
+        "and",
+        "the makers of the free tools it is built with",
+        "Written in C++ with Qt 6, FluidSynth and SDL2_mixer",
+        "Ship and unit pictures painted by the game's own code",
+        "Explosion animations painted by the game's own code",
+        "Sound effects synthesised with SoX",
+        "Music composed for this game in ABC notation and played with the TimGM6mb SoundFont",
+        "All Rights Reserved for their Respective Proprietors",
+        "Programming and coding by the Starvault developers, written from the game's own design without "
+        "borrowed examples",
+        "Concept and story by the Starvault developers",
+    };
+    std::string text;
+    for (int i = 0; i < 15; ++i) {
+        if (i > 0) text += "\r\n\r\n";
+        text += kLines[i];
+    }
+    return text;
+}
+
+int colourLevel(double r) {
+    // std::nearbyint rounds halves to the even neighbour in the default mode.
+    const int level = static_cast<int>(std::nearbyint(255.0 * r + 1.0));
+    return level > 255 ? 255 : level;
+}
+
+Rgb randomColour(Random& random) {
+    const int red = colourLevel(random.next());
+    const int green = colourLevel(random.next());
+    const int blue = colourLevel(random.next());
+    return {red, green, blue};
+}
+
+std::vector<StarPoint> starField(int innerWidth, int innerHeight, Random& random) {
+    std::vector<StarPoint> points;
+    points.reserve(kStarPoints);
+    const double w = std::floor(innerWidth + 1.0), h = std::floor(innerHeight + 1.0);
+    for (int i = 0; i < kStarPoints; ++i) {
+        const int x = static_cast<int>(std::nearbyint(w * random.next()));
+        const int y = static_cast<int>(std::nearbyint(h * random.next()));
+        const Rgb c = randomColour(random);
+        points.push_back({x, y, c});
+    }
+    return points;
+}
+
+int scrolledTop(int top, int creditsHeight, int areaHeight) {
+    top -= kScrollStep;
+    if (top + creditsHeight < 0) top = areaHeight;
+    return top;
+}
+
+bool titleGrows(int grownWidth, int windowWidth) { return grownWidth <= windowWidth - 2 * kTitleMargin; }
+
+}  // namespace sv::about

@@ -1,0 +1,303 @@
+#include "start/StartMenu.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QShowEvent>
+#include <limits>
+
+#include "assets/FlagStore.h"
+#include "assets/Pictures.h"
+#include "assets/StartPictures.h"
+#include "audio/MusicControl.h"
+#include "audio/modSound.h"
+#include "core/GameState.h"
+#include "intro/AboutScreen.h"
+#include "map/SavedGames.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+#include "platform/Twips.h"
+#include "start/rules/Setup.h"
+
+namespace sv {
+
+namespace {
+
+const QColor kGreyFace{0x80, 0x80, 0x80};
+
+// Places and sizes of the start menu, in twips.
+constexpr int kPictureW = 9600, kPictureH = 7200;
+constexpr int kMenuW = 5295, kMenuH = 4275;
+constexpr int kNewGameW = 9615, kNewGameH = 6075;
+
+QRect centredRect(QSize screenTwips, int w, int h) {
+    return twipRect(setup::centred(screenTwips.width(), w), setup::centred(screenTwips.height(), h), w, h);
+}
+
+QFrame* blackFrame(QWidget* parent, const QString& name, QRect pixels) {
+    auto* f = new QFrame(parent);
+    f->setObjectName(name);
+    f->setGeometry(pixels);
+    // A frame without a caption: black, with an etched edge.
+    f->setStyleSheet(QStringLiteral("QFrame#%1 { background: #000000; border: 1px solid #5a5a5a; }").arg(name));
+    f->hide();
+    return f;
+}
+
+// A drop-down list from which the player can only choose: black with white text.
+QComboBox* dropDown(QWidget* parent, const QString& name, QRect twips, const QStringList& entries) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setAccessibleName(name);
+    c->setEditable(false);
+    c->setGeometry(twipRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    c->setFont(screenFont(kLabelPoints));
+    c->setView(new QListView(c));
+    c->setStyleSheet(QStringLiteral(
+        "QComboBox { background: #000000; color: #ffffff; border: 1px solid #808080; padding: 0px 4px; }"
+        "QComboBox QAbstractItemView { background: #000000; color: #ffffff;"
+        " selection-background-color: #000080; selection-color: #ffffff; border: 1px solid #808080; }"));
+    c->addItems(entries);
+    return c;
+}
+
+QLineEdit* textBox(QWidget* parent, const QString& name, QRect twips) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setAccessibleName(name);
+    e->setGeometry(twipRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    e->setFont(screenFont(kButtonPoints));
+    // Names of any length are kept as typed.
+    e->setMaxLength(std::numeric_limits<int>::max());
+    e->setStyleSheet(QStringLiteral(
+        "QLineEdit { background: #000000; color: #ffffff; border: 1px solid #808080; padding: 0px 3px; }"));
+    return e;
+}
+
+QStringList numbers() {
+    QStringList n;
+    for (int i = 1; i <= kMaxPlayers; ++i) n << QString::number(i);
+    return n;
+}
+
+}  // namespace
+
+StartMenu::StartMenu(QWidget* owner, QSize screenPixels, bool menuAtOnce)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), screen_(screenPixels) {
+    setObjectName(QStringLiteral("frmStart"));
+    setWindowTitle(QStringLiteral("Start Menu"));
+    setModal(true);
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("QDialog#frmStart { background: #000000; }"));
+    setFont(screenFont(kLabelPoints));
+
+    imgStarShips_ = new QLabel(this);
+    imgStarShips_->setObjectName(QStringLiteral("imgStarShips"));
+    imgStarShips_->setPixmap(pictures::starShips());
+
+    tmrMenu_ = new GameTimer(this);
+    tmrMenu_->setObjectName(QStringLiteral("tmrMenu"));
+    connect(tmrMenu_, &GameTimer::tick, this, &StartMenu::showMenuPanel);
+    tmrMusic_ = new GameTimer(this);
+    tmrMusic_->setObjectName(QStringLiteral("tmrMusic"));
+    connect(tmrMusic_, &GameTimer::tick, this, [this] { startMenuMusicTick(isVisible()); });
+
+    buildMenuPanel();
+    buildNewGamePanel();  // lies above the menu panel
+
+    // Load: the music, the full screen, everything centred, the panel filled.
+    modSound::PlayMystery();
+    tmrMusic_->setInterval(100);
+
+    setFixedSize(screen_);
+    move(0, 0);
+    const QSize screenTwips(twips(screen_.width()), twips(screen_.height()));
+    imgStarShips_->setGeometry(centredRect(screenTwips, kPictureW, kPictureH));
+    fraMain_->setGeometry(centredRect(screenTwips, kMenuW, kMenuH));
+    fraNewGame_->setGeometry(centredRect(screenTwips, kNewGameW, kNewGameH));
+
+    fillNewGamePanel();
+    if (menuAtOnce) showMenuPanel();
+}
+
+StartMenu::~StartMenu() = default;
+
+void StartMenu::buildMenuPanel() {
+    fraMain_ = blackFrame(this, QStringLiteral("fraMain"), QRect(0, 0, px(kMenuW), px(kMenuH)));
+    stretchedPicture(fraMain_, QStringLiteral("imgStars"), QRect(60, 120, 5175, 4095), pictures::starField());
+    struct Button { const char* name; int top; const char* caption; };
+    const Button buttons[] = {{"cmdIntro", 240, "Intro Sequence"}, {"cmdNew", 840, "New Game"},
+                              {"cmdLoad", 1440, "Load Game"},     {"cmdAbout", 2040, "About"},
+                              {"cmdQuit", 3480, "Exit Game"}};
+    QPushButton* made[5] = {};
+    for (int i = 0; i < 5; ++i)
+        made[i] = flatButton(fraMain_, QLatin1String(buttons[i].name), QRect(480, buttons[i].top, 4275, 495),
+                             QLatin1String(buttons[i].caption), kButtonPoints, kGreyFace, Qt::black);
+
+    connect(made[0], &QPushButton::clicked, this, [this] { finish(End::IntroAgain); });
+    connect(made[1], &QPushButton::clicked, this, [this] {
+        fraNewGame_->show();
+        fraNewGame_->raise();
+        cboPlayer_->setFocus();
+    });
+    connect(made[2], &QPushButton::clicked, this, [this] {
+        // The same dialog as the map's "&Load Game". The game chosen here is
+        // read and checked, but not played yet: starting a loaded game from
+        // the start menu is still to come.
+        chooseSavedGame(this);
+        activate();
+    });
+    // The start menu, its timers and its music go on behind the about screen.
+    connect(made[3], &QPushButton::clicked, this, [this] { showAboutScreen(this, screen_, *this); });
+    connect(made[4], &QPushButton::clicked, this, [this] { finish(End::ExitGame); });
+}
+
+void StartMenu::buildNewGamePanel() {
+    fraNewGame_ = blackFrame(this, QStringLiteral("fraNewGame"), QRect(0, 0, px(kNewGameW), px(kNewGameH)));
+    QWidget* f = fraNewGame_;
+    stretchedPicture(f, QStringLiteral("imgStars2"), QRect(60, 180, 9495, 5895), pictures::starField());
+
+    captionLabel(f, QStringLiteral("lblTitle"), QRect(3660, 300, 2955, 495), QStringLiteral("NEW GAME SETUP"),
+                 kTitlePoints);
+    captionLabel(f, QStringLiteral("lblPlayer"), QRect(180, 240, 2415, 375), QStringLiteral("Select Player:"),
+                 kButtonPoints);
+    cboPlayer_ = dropDown(f, QStringLiteral("cboPlayer"), QRect(180, 660, 2415, 315), numbers());
+    captionLabel(f, QStringLiteral("lblName"), QRect(180, 1320, 2235, 495), QStringLiteral("Player Name:"),
+                 kTitlePoints);
+    txtName_ = textBox(f, QStringLiteral("txtName"), QRect(2460, 1320, 2835, 495));
+    captionLabel(f, QStringLiteral("lblEmpire"), QRect(180, 1860, 2235, 495), QStringLiteral("Empire Name:"),
+                 kTitlePoints);
+    txtEmpire_ = textBox(f, QStringLiteral("txtEmpire"), QRect(2460, 1860, 2835, 495));
+    captionLabel(f, QStringLiteral("Label1"), QRect(180, 2400, 2235, 495), QStringLiteral("Empire Colour:"),
+                 kTitlePoints);
+    QStringList colours;
+    for (const NamedColour& c : kSetupColours) colours << QLatin1String(c.name);
+    cboColour_ = dropDown(f, QStringLiteral("cboColour"), QRect(2460, 2520, 2655, 315), colours);
+    cboColour_->setIconSize(QSize(9, 14));
+    for (int i = 0; i < setup::kColourEntries; ++i) {
+        const FlagColour flag = FlagStore::flagForColourName(kSetupColours[i].name);
+        cboColour_->setItemIcon(i, QIcon(pictures::flag(flag)));
+        cboColour_->setItemData(i, static_cast<unsigned>(kSetupColours[i].colour));
+    }
+    captionLabel(f, QStringLiteral("lblController"), QRect(180, 2940, 2235, 495), QStringLiteral("Controller:"),
+                 kTitlePoints);
+    QStringList controllers;
+    for (const char* c : setup::kControllers) controllers << QLatin1String(c);
+    cboControl_ = dropDown(f, QStringLiteral("cboControl"), QRect(2460, 3060, 2655, 315), controllers);
+    captionLabel(f, QStringLiteral("lblNumPlay"), QRect(240, 4200, 2415, 375), QStringLiteral("Number of Players:"),
+                 kButtonPoints);
+    cboNumPlay_ = dropDown(f, QStringLiteral("cboNumPlay"), QRect(240, 4620, 2415, 315), numbers());
+    QPushButton* cmdStart = flatButton(f, QStringLiteral("cmdStart"), QRect(2820, 5280, 4275, 495),
+                                       QStringLiteral("START"), kButtonPoints, kGreyFace, Qt::black);
+
+    // The boxes and lists write the player table as the player types and chooses.
+    connect(cboPlayer_, &QComboBox::currentIndexChanged, this, [this](int i) { showSlot(i + 1); });
+    connect(txtName_, &QLineEdit::textChanged, this,
+            [](const QString& t) { setup::nameChanged(game(), t.toStdString()); });
+    connect(txtEmpire_, &QLineEdit::textChanged, this,
+            [](const QString& t) { setup::empireChanged(game(), t.toStdString()); });
+    connect(cboColour_, &QComboBox::currentIndexChanged, this, [](int i) {
+        GameState& g = game();
+        setup::colourChosen(g, i);
+        if (i >= 0 && i < setup::kColourEntries && g.currentPlayer >= 1 && g.currentPlayer <= kMaxPlayers)
+            FlagStore::instance().setSlotFlag(g.currentPlayer, FlagStore::flagForColourName(kSetupColours[i].name));
+    });
+    connect(cboNumPlay_, &QComboBox::currentIndexChanged, this,
+            [](int i) { setup::numPlayersChosen(game(), i); });
+    // cboControl has no event: its choice is not stored.
+    connect(cmdStart, &QPushButton::clicked, this, &StartMenu::startClicked);
+}
+
+void StartMenu::fillNewGamePanel() {
+    GameState& g = game();
+    setup::fill(g);
+    FlagStore::instance().loadDefaults();
+    // The lists and boxes show what the table now holds without writing it again.
+    const QSignalBlocker b1(cboPlayer_), b2(cboColour_), b3(cboNumPlay_), b4(txtName_), b5(txtEmpire_);
+    cboPlayer_->setCurrentIndex(0);
+    cboNumPlay_->setCurrentIndex(0);
+    cboControl_->setCurrentIndex(-1);
+    const setup::SlotView v = setup::view(g, 1);
+    txtName_->setText(QString::fromStdString(v.name));
+    txtEmpire_->setText(QString::fromStdString(v.empire));
+    cboColour_->setCurrentIndex(v.colourEntry);
+}
+
+void StartMenu::showSlot(int slot) {
+    // The slot changes first, so the box and list events below write the
+    // slot's own values back to it.
+    const setup::SlotView v = setup::chooseSlot(game(), slot);
+    txtName_->setText(QString::fromStdString(v.name));
+    txtEmpire_->setText(QString::fromStdString(v.empire));
+    if (v.colourEntry >= 0) cboColour_->setCurrentIndex(v.colourEntry);
+}
+
+void StartMenu::showMenuPanel() {
+    if (fraMain_->isVisible()) return;
+    fraMain_->show();
+    fraNewGame_->raise();
+    if (!fraNewGame_->isVisible()) fraMain_->findChild<QPushButton*>(QStringLiteral("cmdIntro"))->setFocus();
+}
+
+void StartMenu::activate() { tmrMenu_->setInterval(5000); }
+
+void StartMenu::startClicked() {
+    tmrMenu_->setInterval(0);
+    tmrMusic_->setInterval(0);
+    modSound::StopMusic();
+    setup::start(game());
+    end_ = End::Start;
+    finishing_ = true;
+    done(QDialog::Accepted);
+}
+
+void StartMenu::finish(End end) {
+    tmrMenu_->setInterval(0);
+    tmrMusic_->setInterval(0);
+    modSound::StopMusic();
+    end_ = end;
+    finishing_ = true;
+    done(QDialog::Rejected);
+}
+
+void StartMenu::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (e->spontaneous() || shownOnce_) return;
+    shownOnce_ = true;
+    activate();
+}
+
+void StartMenu::mousePressEvent(QMouseEvent* e) {
+    // A click on the picture or the black margin shows the menu at once.
+    if (e->button() == Qt::LeftButton) showMenuPanel();
+    e->accept();
+}
+
+void StartMenu::keyPressEvent(QKeyEvent* e) {
+    // Without a mouse, a key does what a click does while the menu is hidden.
+    if (!fraMain_->isVisible()) {
+        showMenuPanel();
+        e->accept();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void StartMenu::closeEvent(QCloseEvent* e) {
+    if (finishing_) {
+        QDialog::closeEvent(e);
+    } else {
+        e->ignore();
+    }
+}
+
+}  // namespace sv

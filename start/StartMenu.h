@@ -1,0 +1,74 @@
+#pragma once
+// frmStart: the full-screen start menu with the starships picture, the menu
+// panel fraMain and the new-game panel fraNewGame. Shown modally over the
+// main window while start-up waits; ends by START, "Intro Sequence" or
+// "Exit Game".
+#include <QDialog>
+
+#include "platform/Surface.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace sv {
+
+class StartMenu : public QDialog, public Activatable {
+    Q_OBJECT
+public:
+    enum class End {
+        Start,       // START: the game's starting values are set, start-up goes on
+        IntroAgain,  // "Intro Sequence": start-up begins again from its first step
+        ExitGame,    // "Exit Game": the music has stopped, the program ends
+    };
+
+    // screenPixels: the screen the menu covers. menuAtOnce: the menu panel is
+    // shown from the start (a new game chosen on the map), not after 5 s.
+    StartMenu(QWidget* owner, QSize screenPixels, bool menuAtOnce = false);
+    ~StartMenu() override;
+
+    End end() const { return end_; }
+
+    // Activate: the menu timer counts its 5 s again.
+    void activate() override;
+
+    GameTimer* menuTimer() const { return tmrMenu_; }
+    GameTimer* musicTimer() const { return tmrMusic_; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    // Escape and the window system's close never end the start menu.
+    void reject() override {}
+
+private:
+    void buildMenuPanel();
+    void buildNewGamePanel();
+    void showMenuPanel();
+    void fillNewGamePanel();
+    void showSlot(int slot);
+    void startClicked();
+    void finish(End end);
+
+    QSize screen_;
+    QLabel* imgStarShips_ = nullptr;
+    QFrame* fraMain_ = nullptr;
+    QFrame* fraNewGame_ = nullptr;
+    QComboBox* cboPlayer_ = nullptr;
+    QLineEdit* txtName_ = nullptr;
+    QLineEdit* txtEmpire_ = nullptr;
+    QComboBox* cboColour_ = nullptr;
+    QComboBox* cboControl_ = nullptr;
+    QComboBox* cboNumPlay_ = nullptr;
+    GameTimer* tmrMenu_ = nullptr;
+    GameTimer* tmrMusic_ = nullptr;
+    End end_ = End::ExitGame;
+    bool finishing_ = false;
+    bool shownOnce_ = false;
+};
+
+}  // namespace sv

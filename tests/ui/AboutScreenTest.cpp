@@ -1,0 +1,163 @@
+// The about screen through real widgets: opened from the start menu and from
+// the map, closed by a click on the credits or the window but not the title,
+// and its title, star field, scrolling and colours.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "audio/RecordingMediaControl.h"
+#include "core/GameState.h"
+#include "intro/AboutScreen.h"
+#include "map/MapWindow.h"
+#include "platform/Twips.h"
+#include "start/StartMenu.h"
+#include "support/ModalResponder.h"
+#include "support/StartMenuPlayer.h"
+
+using namespace sv;
+
+namespace {
+
+// Runs once on the about screen when it comes up.
+class OnAbout {
+public:
+    explicit OnAbout(std::function<void(AboutScreen*)> step) : step_(std::move(step)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* about = qobject_cast<AboutScreen*>(QApplication::activeModalWidget());
+            if (!about || ran_) return;
+            ran_ = true;
+            QPointer<AboutScreen> target(about);
+            QTimer::singleShot(0, [this, target] {
+                if (target) step_(target);
+            });
+        });
+        timer_.start(10);
+    }
+    bool ran() const { return ran_; }
+
+private:
+    std::function<void(AboutScreen*)> step_;
+    QTimer timer_;
+    bool ran_ = false;
+};
+
+void clickAt(QWidget* w, QPoint p) { QTest::mouseClick(w, Qt::LeftButton, {}, p); }
+
+}  // namespace
+
+TEST(AboutScreen, OverTheStartMenuTheTitleKeepsItOpenTheCreditsCloseIt) {
+    game() = GameState{};
+    RecordingMediaControl recorder;
+    ScopedMediaControl scoped{recorder};
+    StartMenu menu(nullptr, QSize(800, 600), true);
+    menu.show();
+    bool openAfterTitleClick = false, closedByCredits = false;
+    QRect place;
+    OnAbout step([&](AboutScreen* about) {
+        place = about->geometry();
+        clickAt(about->title(), about->title()->rect().center());
+        openAfterTitleClick = about->isVisible();
+        // Bring the credits into view, then click them.
+        for (int i = 0; i < 200; ++i) emit about->textTimer()->tick();
+        clickAt(about->credits(), QPoint(about->credits()->width() / 2, 5));
+        closedByCredits = !about->isVisible();
+        if (about->isVisible()) about->done(0);
+    });
+    recorder.statusReply = "playing";  // the start menu's poll finds its track going
+    recorder.clear();
+    QTest::mouseClick(menu.findChild<QPushButton*>(QStringLiteral("cmdAbout")), Qt::LeftButton);
+    ASSERT_TRUE(step.ran());
+    EXPECT_TRUE(openAfterTitleClick);
+    EXPECT_TRUE(closedByCredits);
+    // 6465 x 5895 twips centred on 12000 x 9000: 2767.5, 1552.5.
+    EXPECT_EQ(place, QRect(185, 104, 431, 393));
+    // The start menu goes on as it was, with its music.
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_TRUE(menu.findChild<QWidget*>(QStringLiteral("fraMain"))->isVisible());
+    EXPECT_EQ(menu.musicTimer()->interval(), 100);
+    // Nothing stopped or restarted the music meanwhile.
+    EXPECT_EQ(std::count(recorder.commands.begin(), recorder.commands.end(), "close all"), 0);
+}
+
+TEST(AboutScreen, FromTheMapAClickOnTheWindowOrItsBorderClosesIt) {
+    game() = GameState{};
+    MapWindow map(QSize(800, 600));
+    {
+        StartMenuPlayer players(1);
+        ModalResponder responder;
+        responder.then(ModalResponder::answer(QStringLiteral("Home")));
+        ASSERT_TRUE(map.load());
+        map.showAndActivate();
+    }
+    for (QPoint where : {QPoint(2, 2), QPoint(215, 60)}) {  // on the border line, on the bare window
+        bool closed = false;
+        OnAbout step([&](AboutScreen* about) {
+            clickAt(about, where);
+            closed = !about->isVisible();
+            if (about->isVisible()) about->done(0);
+        });
+        map.findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+        ASSERT_TRUE(step.ran());
+        EXPECT_TRUE(closed) << where.x() << "," << where.y();
+    }
+    EXPECT_EQ(map.musicTimer()->interval(), 100);
+}
+
+TEST(AboutScreen, TitleGrowsInsideTheWindowStarsTwinkleCreditsScrollColoursChange) {
+    AboutScreen about(nullptr, QSize(800, 600));
+    EXPECT_EQ(about.windowTitle(), "About: Starvault");
+    EXPECT_EQ(about.title()->text(), "ABOUT: STARVAULT");
+    EXPECT_EQ(about.title()->x(), 13);
+    EXPECT_EQ(about.titlePoints(), 8.25);
+    EXPECT_EQ(about.titleTimer()->interval(), 100);
+    EXPECT_EQ(about.starsTimer()->interval(), 100);
+    EXPECT_EQ(about.textTimer()->interval(), 10);
+    EXPECT_EQ(about.credits()->text().split('\n').size(), 29);
+
+    int ticks = 0;
+    while (about.titleTimer()->interval() != 0 && ticks < 200) {
+        emit about.titleTimer()->tick();
+        ++ticks;
+    }
+    EXPECT_GT(ticks, 10);
+    EXPECT_EQ(about.titleTimer()->interval(), 0);
+    EXPECT_EQ(about.title()->x(), 13);
+    EXPECT_LE(about.title()->geometry().right(), about.width() - 13);
+    EXPECT_GT(about.title()->width(), about.width() - 2 * 13 - 60);  // nearly the whole width
+
+    emit about.starsTimer()->tick();
+    const QImage first = about.stars();
+    emit about.starsTimer()->tick();
+    EXPECT_NE(about.stars(), first);
+    int lit = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x)
+            if (first.pixel(x, y) != qRgb(0, 0, 0)) ++lit;
+    EXPECT_GT(lit, 900);
+
+    // Credits start just below the bottom edge and rise 20 twips a tick.
+    EXPECT_EQ(about.creditsTop(), twips(about.height()));
+    QColor last = about.colour();
+    int changes = 0;
+    for (int i = 0; i < 300; ++i) {
+        emit about.textTimer()->tick();
+        const QColor c = about.colour();
+        EXPECT_NE(c, QColor(0, 0, 0));
+        EXPECT_EQ(about.title()->palette().color(QPalette::WindowText), c);
+        EXPECT_EQ(about.credits()->palette().color(QPalette::WindowText), c);
+        if (c != last) ++changes;
+        last = c;
+    }
+    EXPECT_GT(changes, 290);
+    EXPECT_EQ(about.creditsTop(), twips(about.height()) - 300 * 20);
+}
+
+TEST(AboutScreen, OnASmallScreenTheWindowStaysOnIt) {
+    AboutScreen about(nullptr, QSize(320, 240));
+    EXPECT_EQ(about.geometry(), QRect(0, 0, 320, 240));
+    while (about.titleTimer()->interval() != 0) emit about.titleTimer()->tick();
+    EXPECT_LE(about.title()->geometry().right(), 320);
+}
