@@ -264,11 +264,11 @@ void paintShip(QPainter& p, QPointF at, double angle, double size, QColor hullTi
 void paintFrame(QPainter& p) {
     // Beige frame with a bevel and a fine grain.
     const QRect outer(0, 0, kW, kH);
+    // The rectangle and the opening in one path: the odd-even rule leaves a ring.
     QPainterPath frame;
+    frame.setFillRule(Qt::OddEvenFill);
     frame.addRect(outer);
-    QPainterPath hole;
-    hole.addRect(outer.adjusted(kFrame, kFrame, -kFrame, -kFrame));
-    frame = frame.subtracted(hole);
+    frame.addRect(outer.adjusted(kFrame, kFrame, -kFrame, -kFrame));
     QLinearGradient g(QPointF(0, 0), QPointF(kW, kH));
     g.setColorAt(0, QColor(236, 220, 186));
     g.setColorAt(0.5, QColor(214, 194, 152));
@@ -300,6 +300,7 @@ void paintFrame(QPainter& p) {
     bevel(outer.adjusted(1, 1, -1, -1), QColor(250, 240, 215), QColor(130, 108, 70));
     bevel(outer.adjusted(kFrame - 1, kFrame - 1, -kFrame, -kFrame), QColor(120, 98, 62), QColor(248, 236, 208));
     p.setPen(QPen(QColor(160, 138, 96), 1));
+    p.setBrush(Qt::NoBrush);
     p.drawRect(outer.adjusted(6, 6, -7, -7));
 }
 
