@@ -2,6 +2,7 @@
 # The installed game and its Debian package, made from a finished build:
 #   check-install.sh tree BUILD      cmake --install into a scratch prefix; checks the
 #                                    files, then starts the installed program offscreen
+#                                    and watches it read its music from share/starvault
 #   check-install.sh package BUILD   cpack -G DEB; checks the package's file list and
 #                                    its dependencies
 set -euo pipefail
@@ -41,15 +42,28 @@ tree)
     exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/starvault.desktop")
     [ "$exec_line" = starvault ] || fail "desktop entry starts '$exec_line'"
 
-    # The installed program starts offscreen and keeps running. (Where it looks
-    # for its data is shown by the data-folder tests.)
+    # The installed program, with no music beside it, starts offscreen on an
+    # 800 x 600 screen (so no resolution warning waits for a click), plays the
+    # start menu's music and reads it from share/starvault.
+    echo '{"screens":[{"name":"s0","x":0,"y":0,"width":800,"height":600,"logicalDpi":96,"dpr":1}]}' \
+        >"$scratch/screen.json"
+    trace=$scratch/trace
     cd "$scratch"
-    SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=offscreen "$prefix/bin/starvault" >"$scratch/log" 2>&1 &
-    pid=$!
-    sleep 4
-    kill -0 "$pid" 2>/dev/null || fail "the installed program ended by itself: $(cat "$scratch/log")"
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
+    SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM="offscreen:configfile=$scratch/screen.json" \
+        strace -f -qq -e trace=openat -o "$trace" "$prefix/bin/starvault" >"$scratch/log" 2>&1 &
+    tracer=$!
+    opened="openat(AT_FDCWD, \"$prefix/share/starvault/Music/[A-Za-z]*\\.mid\", O_RDONLY) = [0-9]"
+    found=
+    for _ in $(seq 300); do
+        grep -q "$opened" "$trace" 2>/dev/null && { found=1; break; }
+        kill -0 "$tracer" 2>/dev/null || break
+        sleep 0.1
+    done
+    game=$(pgrep -P "$tracer" || true)
+    [ -n "$game" ] || fail "the installed program ended by itself: $(cat "$scratch/log")"
+    kill "$game"
+    wait "$tracer" 2>/dev/null || true
+    [ -n "$found" ] || fail "the installed program read no music from $prefix/share/starvault/Music"
     ;;
 package)
     (cd "$scratch" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch" >/dev/null)
