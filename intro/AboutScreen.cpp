@@ -99,6 +99,9 @@ AboutScreen::AboutScreen(QWidget* owner, QSize screenPixels)
 
     setColour(Qt::white);
     static_cast<BorderShape*>(shpBorder_)->colour = QColor(255, 0, 0);
+    // The border line lies over the credits, so they pass beneath it at the
+    // edges; clicks go through it to whatever lies below.
+    shpBorder_->raise();
 
     tmrTitle_ = new GameTimer(this);
     tmrTitle_->setObjectName(QStringLiteral("tmrTitle"));

@@ -1,5 +1,6 @@
 #include "start/StartMenu.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -123,6 +124,7 @@ StartMenu::StartMenu(QWidget* owner, QSize screenPixels, bool menuAtOnce)
 
     fillNewGamePanel();
     if (menuAtOnce) showMenuPanel();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { keepInView(now); });
 }
 
 StartMenu::~StartMenu() = default;
@@ -235,6 +237,20 @@ void StartMenu::showSlot(int slot) {
     txtName_->setText(QString::fromStdString(v.name));
     txtEmpire_->setText(QString::fromStdString(v.empire));
     if (v.colourEntry >= 0) cboColour_->setCurrentIndex(v.colourEntry);
+}
+
+void StartMenu::keepInView(QWidget* focused) {
+    if (!focused) return;
+    QWidget* panel = focused->parentWidget();
+    if (panel != fraMain_ && panel != fraNewGame_) return;
+    const QRect place(focused->mapTo(this, QPoint(0, 0)), focused->size());
+    auto shift = [](int low, int high, int limit) {
+        if (high > limit) return limit - high;
+        if (low < 0) return -low;
+        return 0;
+    };
+    const QPoint by(shift(place.left(), place.right() + 1, width()), shift(place.top(), place.bottom() + 1, height()));
+    if (!by.isNull()) panel->move(panel->pos() + by);
 }
 
 void StartMenu::showMenuPanel() {

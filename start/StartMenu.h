@@ -51,6 +51,9 @@ private:
     void showMenuPanel();
     void fillNewGamePanel();
     void showSlot(int slot);
+    // On a screen smaller than a panel, moves the panel so that the control
+    // that has the keyboard is on the screen.
+    void keepInView(QWidget* focused);
     void startClicked();
     void finish(End end);
 

@@ -352,3 +352,37 @@ TEST_F(StartMenuTest, ThreePlayersWithTheirOwnNamesTakeTurnsOnTheMap) {
     EXPECT_EQ(game().PlayerTable[3].colour, 0x000080FFu);
     EXPECT_EQ(game().PlanetTable[2].name, "Trois");
 }
+
+TEST_F(StartMenuTest, OnATinyScreenTheKeyboardReachesEveryControlAndStart) {
+    StartMenu menu(nullptr, QSize(320, 240));
+    menu.show();
+    menu.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+    QTest::keyClick(&menu, Qt::Key_Space);  // shows the menu panel
+    ASSERT_TRUE(find(&menu, "fraMain")->isVisible());
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->objectName(), "cmdIntro");
+    QTest::keyClick(focused, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "cmdNew");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_TRUE(find(&menu, "fraNewGame")->isVisible());
+
+    // Tab through the setup panel: each control comes onto the screen as it
+    // takes the keyboard.
+    QStringList visited;
+    const QRect screen(0, 0, 320, 240);
+    for (int i = 0; i < 12 && QApplication::focusWidget()->objectName() != "cmdStart"; ++i) {
+        QWidget* w = QApplication::focusWidget();
+        visited << w->objectName();
+        EXPECT_TRUE(screen.contains(QRect(w->mapTo(&menu, QPoint(0, 0)), w->size()))) << w->objectName().toStdString();
+        QTest::keyClick(w, Qt::Key_Tab);
+    }
+    QWidget* start = QApplication::focusWidget();
+    ASSERT_EQ(start->objectName(), "cmdStart");
+    EXPECT_TRUE(screen.contains(QRect(start->mapTo(&menu, QPoint(0, 0)), start->size())));
+    EXPECT_TRUE(visited.contains("txtName"));
+    EXPECT_TRUE(visited.contains("cboNumPlay"));
+    QTest::keyClick(start, Qt::Key_Return);
+    EXPECT_EQ(menu.end(), StartMenu::End::Start);
+}
