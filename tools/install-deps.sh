@@ -17,7 +17,7 @@ PACKAGES=(
   # headless runs and real-window checks
   xvfb xauth xdotool imagemagick
   # install and package checks, start-up bench
-  strace desktop-file-utils appstream dpkg-dev file libx11-dev x11-utils openbox dbus
+  strace desktop-file-utils appstream dpkg-dev file libx11-dev libxtst-dev x11-utils openbox dbus
 )
 
 missing=()

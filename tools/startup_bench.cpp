@@ -3,17 +3,21 @@
 // is mapped and (for the game) until the galaxy shows on the screen. Several
 // programs are run in turn, run after run, and the medians printed.
 //
-//   startup_bench [-n RUNS] [--timeout S] PROGRAM...
+//   startup_bench [-n RUNS] [--timeout S] [--drive CMD --press X,Y] PROGRAM...
 //   PROGRAM = "LABEL|WINDOW-CLASS|SHELL COMMAND"; put "galaxy:" before the
-//   label to wait for the galaxy too.
+//   label to time the galaxy from exec as well, or "start:" to time it from
+//   the START click.
 //
-// The galaxy counts as drawn when the screen inside the window shows the
-// bright cores of at least two suns (each sun picture has about 150 such
-// pixels and no other built-in picture has any). Input the program needs
-// before its galaxy (a start screen) is not given: such a program reports
-// its window only. Used by tools/startup-bench, which sets up the display.
+// The galaxy counts as drawn when the screen shows the bright cores of at
+// least two suns (each sun picture has about 150 such pixels and no other
+// built-in picture has any). A game that opens on its start menu needs a
+// player first: for a "start:" program, once the first window shows, CMD (a
+// shell command, e.g. xdotool clicks) is run to reach the START button, then
+// a click at X,Y presses it and the galaxy is timed from that click. Used by
+// tools/startup-bench, which sets up the display.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -39,9 +43,15 @@ double nowMs() {
 
 int ignoreXErrors(Display*, XErrorEvent*) { return 0; }  // windows come and go while we look
 
+struct Drive {
+    std::string command;  // reaches the START button; empty: the galaxy comes by itself
+    int x = 0, y = 0;     // where START is pressed
+};
+
 struct Program {
     std::string label, windowClass, command;
     bool galaxy = false;
+    bool viaStart = false;  // the galaxy comes after START, timed from its click
     std::vector<double> window, drawn;
     int failures = 0;
 };
@@ -77,18 +87,10 @@ std::optional<Window> findWindow(Display* d, Window parent, const std::string& c
 
 bool anyWindow(Display* d, const std::string& cls) { return findWindow(d, DefaultRootWindow(d), cls, 3).has_value(); }
 
-// Counts sun-core pixels on the screen inside the window.
-int sunPixels(Display* d, Window w) {
-    XWindowAttributes a;
-    if (!XGetWindowAttributes(d, w, &a)) return 0;
-    int x = 0, y = 0;
-    Window child;
-    XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &x, &y, &child);
+// Counts sun-core pixels on the screen.
+int sunPixels(Display* d) {
     const int sw = DisplayWidth(d, DefaultScreen(d)), sh = DisplayHeight(d, DefaultScreen(d));
-    const int x0 = std::max(0, x), y0 = std::max(0, y);
-    const int x1 = std::min(sw, x + a.width), y1 = std::min(sh, y + a.height);
-    if (x1 <= x0 || y1 <= y0) return 0;
-    XImage* img = XGetImage(d, DefaultRootWindow(d), x0, y0, x1 - x0, y1 - y0, AllPlanes, ZPixmap);
+    XImage* img = XGetImage(d, DefaultRootWindow(d), 0, 0, sw, sh, AllPlanes, ZPixmap);
     if (!img) return 0;
     int count = 0;
     for (int py = 0; py < img->height; ++py)
@@ -111,7 +113,14 @@ void stop(pid_t pid) {
     waitpid(pid, nullptr, 0);
 }
 
-void runOnce(Display* d, Program& p, double timeoutMs) {
+void click(Display* d, int x, int y) {
+    XTestFakeMotionEvent(d, DefaultScreen(d), x, y, CurrentTime);
+    XTestFakeButtonEvent(d, 1, True, CurrentTime);
+    XTestFakeButtonEvent(d, 1, False, CurrentTime);
+    XFlush(d);
+}
+
+void runOnce(Display* d, Program& p, const Drive& drive, double timeoutMs) {
     const double t0 = nowMs();
     pid_t pid = fork();
     if (pid == 0) {
@@ -124,24 +133,27 @@ void runOnce(Display* d, Program& p, double timeoutMs) {
         _exit(127);
     }
     setpgid(pid, pid);
-    std::optional<Window> w;
     double tWindow = -1, tDrawn = -1;
     while (nowMs() - t0 < timeoutMs) {
-        if (!w) {
-            XSync(d, False);
-            w = findWindow(d, DefaultRootWindow(d), p.windowClass, 3);
-            if (w) {
-                tWindow = nowMs() - t0;
-                if (!p.galaxy) break;
-                continue;
-            }
-            usleep(2000);
-        } else {
-            if (sunPixels(d, *w) >= 300) {
-                tDrawn = nowMs() - t0;
+        XSync(d, False);
+        if (findWindow(d, DefaultRootWindow(d), p.windowClass, 3)) {
+            tWindow = nowMs() - t0;
+            break;
+        }
+        usleep(2000);
+    }
+    if (tWindow >= 0 && p.galaxy) {
+        double from = t0;
+        if (p.viaStart) {
+            if (std::system(drive.command.c_str()) != 0) std::fprintf(stderr, "  the drive command failed\n");
+            from = nowMs();
+            click(d, drive.x, drive.y);
+        }
+        while (nowMs() - t0 < timeoutMs) {
+            if (sunPixels(d) >= 300) {
+                tDrawn = nowMs() - from;
                 break;
             }
-            if (!anyWindow(d, p.windowClass)) w.reset();
             usleep(3000);
         }
     }
@@ -164,7 +176,9 @@ double median(std::vector<double> v) {
 }
 
 void usage() {
-    std::fprintf(stderr, "usage: startup_bench [-n RUNS] [--timeout S] [galaxy:]LABEL|CLASS|COMMAND ...\n");
+    std::fprintf(stderr,
+                 "usage: startup_bench [-n RUNS] [--timeout S] [--drive CMD --press X,Y] "
+                 "[galaxy:]LABEL|CLASS|COMMAND ...\n");
     std::exit(2);
 }
 
@@ -174,9 +188,14 @@ int main(int argc, char** argv) {
     int runs = 11;
     double timeoutMs = 15000;
     std::vector<Program> programs;
+    Drive drive;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "-n" && i + 1 < argc) {
+        if (a == "--drive" && i + 1 < argc) {
+            drive.command = argv[++i];
+        } else if (a == "--press" && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%d,%d", &drive.x, &drive.y) != 2) usage();
+        } else if (a == "-n" && i + 1 < argc) {
             runs = std::atoi(argv[++i]);
         } else if (a == "--timeout" && i + 1 < argc) {
             timeoutMs = std::atof(argv[++i]) * 1000;
@@ -185,6 +204,9 @@ int main(int argc, char** argv) {
             if (a.rfind("galaxy:", 0) == 0) {
                 p.galaxy = true;
                 a = a.substr(7);
+            } else if (a.rfind("start:", 0) == 0) {
+                p.galaxy = p.viaStart = true;
+                a = a.substr(6);
             }
             size_t b1 = a.find('|'), b2 = b1 == std::string::npos ? b1 : a.find('|', b1 + 1);
             if (b2 == std::string::npos) usage();
@@ -195,6 +217,8 @@ int main(int argc, char** argv) {
         }
     }
     if (programs.empty() || runs < 1) usage();
+    for (const Program& p : programs)
+        if (p.viaStart && drive.command.empty()) usage();
     Display* d = XOpenDisplay(nullptr);
     if (!d) {
         std::fprintf(stderr, "startup_bench: cannot open the display\n");
@@ -204,15 +228,16 @@ int main(int argc, char** argv) {
 
     for (int r = 0; r < runs; ++r)
         for (Program& p : programs) {
-            runOnce(d, p, timeoutMs);
+            runOnce(d, p, drive, timeoutMs);
             usleep(300000);
         }
 
-    std::printf("%-28s %6s %14s %14s %10s\n", "program", "runs", "window ms", "galaxy ms", "failed");
+    std::printf("%-28s %6s %14s %18s %8s\n", "program", "runs", "window ms", "galaxy ms", "failed");
     for (const Program& p : programs) {
         char drawn[32] = "-";
-        if (p.galaxy) std::snprintf(drawn, sizeof drawn, "%.0f", median(p.drawn));
-        std::printf("%-28s %6d %14.0f %14s %10d\n", p.label.c_str(), runs, median(p.window), drawn, p.failures);
+        if (p.galaxy)
+            std::snprintf(drawn, sizeof drawn, "%.0f %s", median(p.drawn), p.viaStart ? "(START)" : "(exec)");
+        std::printf("%-28s %6d %14.0f %18s %8d\n", p.label.c_str(), runs, median(p.window), drawn, p.failures);
     }
     XCloseDisplay(d);
     return 0;
