@@ -73,7 +73,7 @@ void configureGameSynth(fluid_settings_t* s) {
     fluid_settings_setnum(s, "synth.reverb.damp", 0.45);
     fluid_settings_setnum(s, "synth.reverb.width", 0.8);
     fluid_settings_setnum(s, "synth.reverb.level", 0.5);
-    fluid_settings_setint(s, "synth.polyphony", 96);
+    fluid_settings_setint(s, "synth.polyphony", 48);
     fluid_settings_setint(s, "synth.cpu-cores", 1);
     // Only the samples of the instruments a track uses are read and decoded.
     fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);

@@ -35,7 +35,7 @@ void configureGameSynth(fluid_settings_t* settings);
 
 class GameMixer {
 public:
-    static constexpr int kSampleRate = 44100;
+    static constexpr int kSampleRate = 32000;
     static constexpr int kFadeFrames = kSampleRate * 40 / 1000;  // music cut off fades in 40 ms
     static constexpr float kCeiling = 0.89f;                     // limiter: -1 dBFS
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -28,7 +29,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kBlockFrames = 2048;  // about 46 ms per audio block
+constexpr int kBlockFrames = 2048;  // 64 ms per audio block
 constexpr std::uintmax_t kLargestMidi = 4 << 20;
 constexpr std::uintmax_t kLargestWav = 32 << 20;
 
@@ -147,7 +148,12 @@ void SynthAudio::Engine::begin(bool inBackground) {
     if (options.soundFont.empty()) {
         mixer.noSoundFont();
     } else if (inBackground) {
-        loader = std::thread([this] { mixer.loadSoundFont(options.soundFont); });
+        loader = std::thread([this] {
+            mixer.loadSoundFont(options.soundFont);
+            // The start-up's passing buffers (pictures decoded, the
+            // SoundFont's reading) go back to the system.
+            malloc_trim(0);
+        });
     } else {
         mixer.loadSoundFont(options.soundFont);
     }

@@ -36,13 +36,14 @@ inline Bytes chunk(const char* tag, const Bytes& body) {
 
 // A format-0 MIDI file at 480 ticks a quarter and 120 beats a minute (so 960
 // ticks a second): a piano chord held for `seconds`, then the end of track.
-// A bank other than 0 is selected before the program change.
-inline Bytes chordMidi(double seconds, std::uint8_t bank = 0) {
+// A bank other than 0 is selected before the program change; `program` is
+// the General MIDI instrument (0 piano, 19 church organ).
+inline Bytes chordMidi(double seconds, std::uint8_t bank = 0, std::uint8_t program = 0) {
     const auto ticks = static_cast<std::uint32_t>(std::lround(seconds * 960));
     Bytes track;
     putVlq(track, 0); track.insert(track.end(), {0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20});  // 500000 us a quarter
     if (bank) { putVlq(track, 0); track.insert(track.end(), {0xB0, 0x00, bank}); }
-    putVlq(track, 0); track.insert(track.end(), {0xC0, 0x00});                          // piano
+    putVlq(track, 0); track.insert(track.end(), {0xC0, program});
     putVlq(track, 0); track.insert(track.end(), {0x90, 60, 100});
     putVlq(track, 0); track.insert(track.end(), {64, 100});                              // running status
     putVlq(track, 0); track.insert(track.end(), {67, 100});

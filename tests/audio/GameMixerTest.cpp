@@ -42,8 +42,8 @@ float largestStep(const std::vector<float>& s) {
     return step;
 }
 
-void openChord(GameMixer& mixer, double seconds) {
-    test::Bytes midi = test::chordMidi(seconds);
+void openChord(GameMixer& mixer, double seconds, std::uint8_t program = 0) {
+    test::Bytes midi = test::chordMidi(seconds, 0, program);
     const auto summary = summarizeMidi(midi.data(), midi.size());
     ASSERT_TRUE(summary);
     ASSERT_TRUE(mixer.openTrack(std::move(midi), summary->lastEventTick));
@@ -70,18 +70,26 @@ TEST(GameMixer, CuttingTheMusicOffFades) {
     for (const bool byClose : {false, true}) {
         GameMixer mixer;
         ASSERT_TRUE(mixer.loadSoundFont(font));
-        openChord(mixer, 5.0);
+        openChord(mixer, 5.0, 19);  // an organ: it sounds at full strength until cut off
         mixer.play();
         const std::vector<float> before = renderFor(mixer, 0.5);
-        ASSERT_GT(peakOf(before, before.size() / 2), 0.05f) << "the chord does not sound";
+        const float level = peakOf(before, before.size() / 2);
+        ASSERT_GT(level, 0.05f) << "the chord does not sound";
         if (byClose) mixer.closeTrack();
         else mixer.stop();
         EXPECT_TRUE(mixer.sounding());
-        std::vector<float> after(before.end() - 2, before.end());  // the step into the cut counts too
         const std::vector<float> tail = renderFor(mixer, 0.2);
-        after.insert(after.end(), tail.begin(), tail.end());
-        EXPECT_LT(largestStep(after), 0.02f) << (byClose ? "close" : "stop");
-        EXPECT_LT(peakOf(tail, 2 * GameMixer::kFadeFrames), 1e-4f) << "still sounding after the fade";
+        auto at = [](double ms) { return static_cast<std::size_t>(ms * GameMixer::kSampleRate / 1000) * 2; };
+        const char* how = byClose ? "close" : "stop";
+        // Still there 5 to 15 ms after the cut, only softer; gone after 40 ms.
+        EXPECT_GT(peakOf(tail, at(5), at(15)), 0.3f * level) << how << ": cut off at once";
+        EXPECT_LT(peakOf(tail, at(5), at(15)), level) << how;
+        EXPECT_LT(peakOf(tail, at(40)), 1e-4f) << how << ": still sounding after the fade";
+        // And the cut adds no jump beyond the music's own from one sample to the next.
+        std::vector<float> across(before.end() - 2, before.end());
+        across.insert(across.end(), tail.begin(), tail.end());
+        EXPECT_LE(largestStep(across), largestStep(std::vector<float>(before.begin() + before.size() / 2, before.end())))
+            << how;
         renderFor(mixer, 0.3);  // the reverb's tail is run out unheard
         EXPECT_FALSE(mixer.sounding());
     }
