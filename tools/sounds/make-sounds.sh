@@ -70,21 +70,21 @@ layer a-crack 0.12 whitenoise -- highpass 1500 fade l 0 0.12 0.11
 layer a-punch 0.50 sine 120:40 -- gain 12 overdrive 8 fade h 0.002 0.5 0.46
 layer a-snap  0.35 pinknoise -- bandpass 900 1.2o gain 10 fade l 0.001 0.35 0.33
 layer a-body  1.40 pinknoise -- lowpass 3200 highpass 150 gain 4 fade t 0.004 1.4 1.36
-mix BlastA -v 0.6 a-crack -v 0.7 a-punch -v 0.9 a-snap -v 0.9 a-body -- reverb 30 50 40 pad 0 0.1
+mix BlastA -v 0.6 a-crack -v 0.1 a-punch -v 1.0 a-snap -v 1.0 a-body -- reverb 30 50 40 pad 0 0.1
 
 # --- BlastB: thud, then crackling debris (2.5 s) --------------------------
 layer b-thud  0.60 sine 85:45 -- gain 6 fade h 0.003 0.6 0.56
 layer b-burst 0.45 pinknoise -- bandpass 1200 1.5o gain 10 fade l 0.001 0.45 0.43
 layer b-body  1.60 pinknoise -- lowpass 2500 highpass 180 gain 6 fade t 0.003 1.6 1.55
 crackle b-crackle 2.4 70 1789
-mix BlastB -v 0.8 b-thud -v 0.8 b-burst -v 0.7 b-body -v 1.0 b-crackle -- reverb 40 50 60 pad 0 0.2
+mix BlastB -v 0.3 b-thud -v 0.9 b-burst -v 0.8 b-body -v 1.0 b-crackle -- reverb 40 50 60 pad 0 0.2
 
 # --- BlastC: heavy and deep, echoing away (about 4 s) ---------------------
 layer c-boom  1.60 sine 60:26 -- gain 14 overdrive 14 lowpass 300 fade h 0.004 1.6 1.5
 layer c-roar  2.40 pinknoise -- lowpass 1800 highpass 160 gain 8 overdrive 6 fade t 0.005 2.4 2.3
 layer c-body  2.60 brownnoise -- lowpass 520 lowpass 520 gain 10 fade t 0.01 2.6 2.5
 layer c-crack 0.20 whitenoise -- lowpass 4500 highpass 800 fade l 0 0.2 0.19
-mix BlastC -v 0.7 c-boom -v 1.0 c-roar -v 0.6 c-body -v 0.5 c-crack -- echos 0.8 0.7 260 0.35 610 0.2 reverb 70 50 90 pad 0 0.4
+mix BlastC -v 0.2 c-boom -v 1.0 c-roar -v 0.25 c-body -v 0.5 c-crack -- echos 0.8 0.7 260 0.35 610 0.2 reverb 70 50 90 pad 0 0.4
 
 # --- Missile: ignition, then a rocket climbing away (2.2 s) ---------------
 # A hissing exhaust and a whoosh whose band rises two octaves, over a short
@@ -103,4 +103,4 @@ layer n-boom   3.20 sine 48:22 -- gain 16 overdrive 18 lowpass 220 fade h 0.01 3
 layer n-blast  2.80 pinknoise -- lowpass 2200 highpass 150 gain 10 overdrive 8 fade t 0.01 2.8 2.7
 layer n-rumble 7.00 brownnoise -- lowpass 260 lowpass 260 gain 8 tremolo 3.5 45 fade q 0.2 7 5.5
 layer n-roll   5.50 pinknoise -- lowpass 1600 highpass 150 gain 8 tremolo 1.3 60 fade q 1.2 5.5 3.5 pad 0.8
-mix Nuke -v 0.5 n-flash -v 0.6 n-boom -v 0.9 n-blast -v 0.7 n-rumble -v 0.9 n-roll -- reverb 80 40 100 100 20
+mix Nuke -v 0.5 n-flash -v 0.18 n-boom -v 1.0 n-blast -v 0.25 n-rumble -v 1.0 n-roll -- reverb 80 40 100 100 20
