@@ -131,10 +131,9 @@ ColonyScreen::ColonyScreen(QWidget* owner, MapLink& map)
     connect(close, &QPushButton::clicked, this, &ColonyScreen::closeColony);
 }
 
-Planet& ColonyScreen::planet() { return game().PlanetTable[game().selectedPlanet]; }
-
 void ColonyScreen::activate() {
-    Planet& p = planet();
+    if (!planet()) return;
+    Planet& p = *planet();
     Player& player = game().current();
 
     lblName_->setText(QStringLiteral("Colony Of:   ") + QString::fromStdString(p.name));
@@ -164,19 +163,22 @@ void ColonyScreen::activate() {
 }
 
 void ColonyScreen::showEmployment(const std::array<int, kSliders>& workers) {
+    if (!planet()) return;
     lblAvailable_->setText(
-        QString::fromStdString(colony::shareFigure(planet().population, workers)));
+        QString::fromStdString(colony::shareFigure(planet()->population, workers)));
 }
 
 void ColonyScreen::sliderMoved(int k) {
-    showEmployment(workers_.moved(k, planet().population));
+    if (!planet()) return;
+    showEmployment(workers_.moved(k, planet()->population));
     const int16 food = colony::foodProduced(workers_.value(0));
     lblFoodProd_->setText(plainNumber(food));
-    lblFoodPlus_->setText(plainNumber(colony::foodSurplus(food, planet().population)));
+    lblFoodPlus_->setText(plainNumber(colony::foodSurplus(food, planet()->population)));
 }
 
 void ColonyScreen::storeWorkers() {
-    Planet& p = planet();
+    if (!planet()) return;
+    Planet& p = *planet();
     p.farmWorkers = workers_.value(0);
     p.mineWorkers = workers_.value(1);
     p.factoryWorkers = workers_.value(2);
@@ -185,19 +187,25 @@ void ColonyScreen::storeWorkers() {
 }
 
 void ColonyScreen::production() {
+    if (!planet()) return;
     storeWorkers();
     ProductionScreen screen(this, map());
     openOver(screen);
 }
 
 void ColonyScreen::research() {
+    if (!planet()) return;
     ResearchScreen screen(this, map());
     openOver(screen);
 }
 
 void ColonyScreen::closeColony() {
+    if (!planet()) {
+        closeScreen();
+        return;
+    }
     storeWorkers();
-    Planet& p = planet();
+    Planet& p = *planet();
     p.foodProduced = colony::foodProduced(p.farmWorkers);
     p.foodSurplus = colony::foodSurplus(p.foodProduced, p.population);
     if (p.foodSurplus < 0 &&

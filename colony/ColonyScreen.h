@@ -31,7 +31,7 @@ public:
     void activate() override;
 
 private:
-    Planet& planet();
+    Planet* planet() { return selectedColony(); }
     void sliderMoved(int k);
     void storeWorkers();
     void production();

@@ -60,15 +60,18 @@ ConstructionScreen::ConstructionScreen(QWidget* owner, MapLink& map)
 
     // Load: the player's colour, the budget and the standing orders.
     showPlayerColour(title);
-    const Planet& p = game().PlanetTable[game().selectedPlanet];
-    resources->setText(signedNumber(p.constructionAlloc));
-    for (int i = 0; i < kStructures; ++i) entries_[i]->setText(signedNumber(p.order[i]));
+    if (const Planet* p = selectedColony()) {
+        resources->setText(signedNumber(p->constructionAlloc));
+        for (int i = 0; i < kStructures; ++i) entries_[i]->setText(signedNumber(p->order[i]));
+    }
 }
 
 void ConstructionScreen::build() {
     std::array<std::string, kStructures> typed;
     for (int i = 0; i < kStructures; ++i) typed[i] = entries_[i]->text().toStdString();
-    Planet& p = game().PlanetTable[game().selectedPlanet];
+    Planet* colonyPlanet = selectedColony();
+    if (!colonyPlanet) return;
+    Planet& p = *colonyPlanet;
     const colony::BuildCheck check = colony::checkOrders(typed, p.constructionAlloc);
     switch (check.outcome) {
     case colony::BuildCheck::Outcome::OverBudget:

@@ -73,10 +73,9 @@ ProductionScreen::ProductionScreen(QWidget* owner, MapLink& map)
     connect(cancel, &QPushButton::clicked, this, &ProductionScreen::closeScreen);
 }
 
-Planet& ProductionScreen::planet() { return game().PlanetTable[game().selectedPlanet]; }
-
 void ProductionScreen::activate() {
-    Planet& p = planet();
+    if (!planet()) return;
+    Planet& p = *planet();
     // Without production points there is nothing to share: the screen stays
     // in the button face and its figures stay as they are.
     if (p.productionPoints <= 0) {
@@ -98,14 +97,21 @@ void ProductionScreen::activate() {
 }
 
 void ProductionScreen::showBudget(const std::array<int, kSliders>& allocations) {
+    if (!planet()) return;
     lblResources_->setText(
-        QString::fromStdString(colony::shareFigure(planet().productionPoints, allocations)));
+        QString::fromStdString(colony::shareFigure(planet()->productionPoints, allocations)));
 }
 
-void ProductionScreen::sliderMoved(int k) { showBudget(allocations_.moved(k, planet().productionPoints)); }
+void ProductionScreen::sliderMoved(int k) {
+    if (planet()) showBudget(allocations_.moved(k, planet()->productionPoints));
+}
 
 void ProductionScreen::doneClicked() {
-    Planet& p = planet();
+    if (!planet()) {
+        closeScreen();
+        return;
+    }
+    Planet& p = *planet();
     p.constructionAlloc = allocations_.value(0);
     p.marketAlloc = allocations_.value(1);
     p.trainingAlloc = allocations_.value(2);
@@ -114,19 +120,22 @@ void ProductionScreen::doneClicked() {
 }
 
 void ProductionScreen::construction() {
-    planet().constructionAlloc = allocations_.value(0);
+    if (!planet()) return;
+    planet()->constructionAlloc = allocations_.value(0);
     ConstructionScreen screen(this, map());
     openOver(screen);
 }
 
 void ProductionScreen::army() {
-    planet().trainingAlloc = allocations_.value(2);
+    if (!planet()) return;
+    planet()->trainingAlloc = allocations_.value(2);
     ArmyScreen screen(this, map());
     openOver(screen);
 }
 
 void ProductionScreen::fleet() {
-    planet().shipyardAlloc = allocations_.value(3);
+    if (!planet()) return;
+    planet()->shipyardAlloc = allocations_.value(3);
     FleetScreen screen(this, map());
     openOver(screen);
 }

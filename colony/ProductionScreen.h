@@ -24,7 +24,7 @@ public:
     void activate() override;
 
 private:
-    Planet& planet();
+    Planet* planet() { return selectedColony(); }
     void sliderMoved(int k);
     // The budget figure for the allocations on the sliders.
     void showBudget(const std::array<int, kSliders>& allocations);

@@ -17,6 +17,7 @@ ScreenFrame::ScreenFrame(QWidget* owner, MapLink& map, const QString& name, cons
                          int widthTwips, int heightTwips, QRect starsTwips,
                          const QString& starsName)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), map_(map), background_(kButtonFace) {
+    guardModalInput();
     setObjectName(name);
     setWindowTitle(title);
     setModal(true);
@@ -48,6 +49,13 @@ void ScreenFrame::showPlayerColour(QLabel* title) {
 int ScreenFrame::openOver(QDialog& screen) { return execOver(screen, *this); }
 
 void ScreenFrame::closeScreen() { done(QDialog::Accepted); }
+
+Planet* ScreenFrame::selectedColony() {
+    const int i = game().selectedPlanet;
+    const bool inTable = i >= 0 && i < kPlanets;
+    Q_ASSERT_X(inTable, "ScreenFrame::selectedColony", "selectedPlanet outside the planet table");
+    return inTable ? &game().PlanetTable[i] : nullptr;
+}
 
 void ScreenFrame::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);

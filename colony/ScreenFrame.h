@@ -44,6 +44,10 @@ protected:
     int openOver(QDialog& screen);
     // Closes the screen; the only way out (Escape does not close it).
     void closeScreen();
+    // The planet the screen works on, game().selectedPlanet. A number outside
+    // the planet table is a fault (it stops debug builds); the screen then
+    // gets no planet and reads and writes nothing.
+    static Planet* selectedColony();
 
     void showEvent(QShowEvent* e) override;
     void paintEvent(QPaintEvent* e) override;

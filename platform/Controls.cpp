@@ -31,7 +31,8 @@ QString labelStyle(const QColor& text, bool border) {
 QLabel* makeLabel(QWidget* parent, const QString& name, QRect twips, const QString& text,
                   const QColor& textColour, Qt::Alignment align, double points) {
     auto* l = new QLabel(parent);
-    // Names typed by players are shown as typed, never as markup.
+    // Labels show names that players typed and texts read from files: never
+    // as markup (a name such as "<img src=...>" would load a picture).
     l->setTextFormat(Qt::PlainText);
     l->setText(text);
     l->setObjectName(name);

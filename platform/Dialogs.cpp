@@ -1,6 +1,8 @@
 #include "platform/Dialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,7 +21,9 @@ int runBox(QWidget* parent, QMessageBox::Icon icon, const QString& text, const Q
     // Texts break their lines with CR LF; the box shows each as one line break.
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    guardModalInput();
     QMessageBox box(icon, titleOr(title), shown, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
     box.setObjectName(QStringLiteral("messageBox"));
     box.setFont(screenFont(8.25));
     if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
@@ -46,6 +50,7 @@ Answer yesNoWarningBox(QWidget* parent, const QString& text, const QString& titl
 
 std::optional<QString> inputBox(QWidget* parent, const QString& prompt, const QString& title,
                                 const QString& preset) {
+    guardModalInput();
     QInputDialog dlg(parent);
     dlg.setObjectName(QStringLiteral("inputBox"));
     dlg.setWindowTitle(titleOr(title));
@@ -72,11 +77,38 @@ QString qtFileFilter(const QString& filter) {
     return out.join(QStringLiteral(";;"));
 }
 
+namespace {
+// The file dialog keeps its history, last folder and column widths in the
+// user's settings when it closes. For as long as one lives, settings of the
+// user's scope point at a place where no file can be made, so it leaves
+// nothing behind; the place is restored afterwards.
+class NoSettingsWritten {
+public:
+    NoSettingsWritten() {
+        const QSettings probe(QSettings::defaultFormat(), QSettings::UserScope, QStringLiteral("QtProject"));
+        folder_ = QFileInfo(probe.fileName()).absolutePath();
+        QSettings::setPath(QSettings::defaultFormat(), QSettings::UserScope, QStringLiteral("/dev/null"));
+    }
+    ~NoSettingsWritten() { QSettings::setPath(QSettings::defaultFormat(), QSettings::UserScope, folder_); }
+    NoSettingsWritten(const NoSettingsWritten&) = delete;
+    NoSettingsWritten& operator=(const NoSettingsWritten&) = delete;
+
+private:
+    QString folder_;
+};
+}  // namespace
+
 QString fileDialog(QWidget* parent, const QString& title, const QString& filter, bool save,
                    const QString& folder) {
+    guardModalInput();
+    const NoSettingsWritten noSettings;
     QFileDialog dlg(parent, title, folder, qtFileFilter(filter));
     dlg.setObjectName(QStringLiteral("dlgSaveLoad"));
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    // The dialog only picks a name: it makes, renames and deletes no folder
+    // or file, and asks nothing about replacing one (saving does the writing).
+    dlg.setOption(QFileDialog::ReadOnly, true);
+    dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const int r = dlg.exec();

@@ -71,4 +71,15 @@ int execOver(QDialog& screen, Activatable& owner);
 // closed. Without a window manager nobody else does.
 void returnKeyboardTo(QWidget* window);
 
+// While a modal screen or box is open, the windows under it take no input:
+// no click, key, wheel or shortcut reaches them, and a button that an access
+// key pressed a moment earlier (its click is animated and lands about 100 ms
+// later) is let up without clicking. Installed once for the whole program;
+// execOver, the message boxes, the input box and the file dialog install it,
+// so every modal window opened through them is guarded.
+void guardModalInput();
+// True when a modal window other than the widget's own window (or one of its
+// owners) is open, so the widget must not act on input.
+bool blockedByModal(const QWidget* widget);
+
 }  // namespace sv

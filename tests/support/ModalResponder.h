@@ -1,6 +1,7 @@
 #pragma once
 // Answers the modal boxes that a test provokes, one scripted step per box, and
 // keeps what each box showed so the test can check it after the fact.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>

@@ -1,0 +1,75 @@
+// The load and save dialogs only pick a name: they leave no settings file,
+// cannot make, rename or delete folders or files, and ask nothing about
+// replacing a file that saving has not written.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "platform/Dialogs.h"
+#include "support/ModalResponder.h"
+
+using namespace sv;
+
+TEST(FileDialog, LoadAndSaveWriteNothingOfTheirOwn) {
+    QTemporaryDir settings, games;
+    QSettings::setPath(QSettings::defaultFormat(), QSettings::UserScope, settings.path());
+    {
+        QFile old(games.filePath(QStringLiteral("old.sav")));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("turn 7");
+    }
+    const QStringList gamesBefore = QDir(games.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    struct Seen {
+        bool modelReadOnly = false;
+        bool newFolderOffered = true;
+    };
+    Seen load, save;
+    auto look = [](Seen& seen) {
+        return [&seen](QDialog* d) {
+            auto* model = d->findChild<QFileSystemModel*>();
+            seen.modelReadOnly = model && model->isReadOnly();
+            auto* newFolder = d->findChild<QWidget*>(QStringLiteral("newFolderButton"));
+            seen.newFolderOffered = newFolder && newFolder->isVisibleTo(d) && newFolder->isEnabled();
+        };
+    };
+    ModalResponder responder;
+    responder
+        .then([&](QDialog* d) {
+            look(load)(d);
+            d->reject();
+        })
+        .then([&](QDialog* d) {
+            look(save)(d);
+            auto* f = static_cast<QFileDialog*>(d);
+            f->setDirectory(games.path());
+            f->selectFile(QStringLiteral("old.sav"));
+            // Accepted from a posted call, so that a question the dialog
+            // might ask is answered by the next step.
+            QTimer::singleShot(0, d, [d] { d->accept(); });
+        })
+        // Only reached if the dialog asks whether to replace the file.
+        .then(ModalResponder::press(QMessageBox::Yes));
+
+    EXPECT_EQ(fileDialog(nullptr, QStringLiteral("Load Saved Game File"),
+                         QStringLiteral("Saved Games (*.sav)|*.sav"), false),
+              QString());
+    EXPECT_EQ(fileDialog(nullptr, QStringLiteral("Save Game File"),
+                         QStringLiteral("Saved Games (*.sav)|*.sav"), true),
+              games.filePath(QStringLiteral("old.sav")));
+    EXPECT_EQ(responder.seen().size(), 2u) << "a question about replacing the file";
+
+    EXPECT_TRUE(load.modelReadOnly);
+    EXPECT_TRUE(save.modelReadOnly);
+    EXPECT_FALSE(load.newFolderOffered);
+    EXPECT_FALSE(save.newFolderOffered);
+    EXPECT_EQ(QDir(settings.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_EQ(QDir(games.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), gamesBefore);
+    QFile old(games.filePath(QStringLiteral("old.sav")));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "turn 7");
+}

@@ -1,0 +1,162 @@
+// A modal screen or box takes all input: quick access keys, whose clicks land
+// about 100 ms after the key, and clicks or keys sent to a window under the
+// modal one never act there, and a press cancelled that way stays cancelled.
+#include <QInputDialog>
+#include <QPushButton>
+
+#include "ColonyTestSupport.h"
+#include "colony/ColonyScreen.h"
+#include "colony/ConstructionScreen.h"
+#include "colony/ProductionScreen.h"
+#include "map/MapWindow.h"
+
+using namespace sv;
+using namespace colonytest;
+
+namespace {
+
+struct TurnState {
+    int player, year, selected;
+    bool operator==(const TurnState&) const = default;
+};
+void PrintTo(const TurnState& s, std::ostream* os) {
+    *os << "player " << s.player << ", year " << s.year << ", selected " << s.selected;
+}
+TurnState turnState() { return {game().currentPlayer, game().gameYear, game().selectedPlanet}; }
+
+// A started game on the real map window, player 1's home planet 0 selected.
+std::unique_ptr<MapWindow> mapWithHomeSelected() {
+    game() = GameState{};
+    auto map = std::make_unique<MapWindow>(QSize(800, 600));
+    ModalDriver start;
+    start.on("inputBox", [](QWidget* w) {
+        static_cast<QInputDialog*>(w)->setTextValue(QStringLiteral("New Earth"));
+        static_cast<QInputDialog*>(w)->accept();
+    });
+    EXPECT_TRUE(map->load());
+    map->showAndActivate();
+    EXPECT_TRUE(start.finished());
+    QWidget* home = map->findChild<QWidget*>(QStringLiteral("imgPlanet(0)"));
+    QTest::mouseClick(home, Qt::LeftButton, {}, home->rect().center());
+    EXPECT_EQ(game().selectedPlanet, 0);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(map.get()));
+    return map;
+}
+
+}  // namespace
+
+TEST(ModalInput, EndTurnNeverRunsUnderTheColonyScreen) {
+    // Each way in opens the colony screen while an END TURN press is pending.
+    struct Case {
+        const char* what;
+        std::function<void(MapWindow&)> keys;
+    };
+    const Case cases[] = {
+        {"Alt+E then Alt+T",
+         [](MapWindow& map) {
+             QTest::keyClick(&map, Qt::Key_E, Qt::AltModifier);
+             QTest::keyClick(&map, Qt::Key_T, Qt::AltModifier);
+         }},
+        {"Alt+T then a double-click on the own planet",
+         [](MapWindow& map) {
+             QTest::keyClick(&map, Qt::Key_T, Qt::AltModifier);
+             QWidget* home = map.findChild<QWidget*>(QStringLiteral("imgPlanet(0)"));
+             QTest::mouseDClick(home, Qt::LeftButton, {}, home->rect().center());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto map = mapWithHomeSelected();
+        const TurnState before = turnState();
+        TurnState inside{};
+        QString modalInside;
+        ModalDriver driver(3000);
+        driver.on("frmColony", [&](QWidget* colony) {
+            // Long past the pending press, and then a click and an access key
+            // sent straight at the map under the screen.
+            QTest::qWait(300);
+            QPushButton* endTurn = map->findChild<QPushButton*>(QStringLiteral("cmdEndTurn"));
+            QTest::mouseClick(endTurn, Qt::LeftButton, {}, endTurn->rect().center());
+            QTest::keyClick(map.get(), Qt::Key_T, Qt::AltModifier);
+            QTest::qWait(300);
+            inside = turnState();
+            modalInside = QApplication::activeModalWidget()->objectName();
+            click(colony, "cmdClose");
+        });
+        c.keys(*map);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return driver.finished(); }, 3000));
+        EXPECT_EQ(modalInside, "frmColony");
+        EXPECT_EQ(inside, before);
+        // The press was cancelled, not put off until the screen closed.
+        QTest::qWait(300);
+        EXPECT_EQ(turnState(), before);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+TEST(ModalInput, QuickAccessKeysOnProductionCloseNothingUnderConstruction) {
+    Planet& p = startingColony();
+    p.productionPoints = 20;
+    FakeMap map;
+    CountingActivation opener;
+    ProductionScreen screen(nullptr, map);
+    bool productionOpenUnderConstruction = false;
+    ModalDriver driver(3000);
+    driver
+        .on("frmProduct",
+            [](QWidget* w) {
+                // Construction, then at once Cancel.
+                QTest::keyClick(w, Qt::Key_T, Qt::AltModifier);
+                QTest::keyClick(w, Qt::Key_C, Qt::AltModifier);
+            })
+        .on("frmBuild",
+            [&](QWidget* w) {
+                QTest::qWait(300);
+                productionOpenUnderConstruction = screen.isVisible();
+                click(w, "cmdClose");
+            })
+        .press("frmProduct", "cmdClose");
+    execOver(screen, opener);
+    EXPECT_TRUE(driver.finished());
+    EXPECT_TRUE(productionOpenUnderConstruction);
+    EXPECT_EQ(driver.opened, (QStringList{"frmProduct", "frmBuild", "frmProduct"}));
+}
+
+// A planet number outside the table stops a debug build at once; a release
+// build opens the screen empty and lets it read and write nothing.
+TEST(ModalInput, ScreensRefuseAPlanetOutsideTheTable) {
+#ifndef QT_NO_DEBUG
+    GTEST_SKIP() << "debug builds stop on the assertion instead";
+#endif
+    for (int outside : {-1, int(kPlanets), -32768}) {
+        SCOPED_TRACE(outside);
+        startingColony().productionPoints = 20;
+        game().selectedPlanet = static_cast<int16>(outside);
+        const std::vector<long long> before = allFigures(game());
+        FakeMap map;
+        {
+            ColonyScreen colony(nullptr, map);
+            colony.show();
+            EXPECT_EQ(labelText(&colony, "lblPop"), "");
+            QTest::keyClick(child<QWidget>(&colony, "sldWorkers(0)"), Qt::Key_Right);
+            for (const char* b : {"cmdProduct", "cmdResearch", "cmdClose"}) click(&colony, b);
+            EXPECT_FALSE(colony.isVisible());
+        }
+        {
+            ProductionScreen production(nullptr, map);
+            production.show();
+            EXPECT_EQ(labelText(&production, "lblConstruct"), "");
+            QTest::keyClick(child<QWidget>(&production, "sldWorkers(1)"), Qt::Key_Right);
+            for (const char* b : {"cmdBuild", "cmdArmy", "cmdFleet", "cmdDone"}) click(&production, b);
+            EXPECT_FALSE(production.isVisible());
+        }
+        {
+            ConstructionScreen construction(nullptr, map);
+            construction.show();
+            EXPECT_EQ(child<QLineEdit>(&construction, "txtBuild(0)")->text(), "");
+            type(&construction, "txtBuild(0)", "5");
+            click(&construction, "cmdBuild");
+        }
+        EXPECT_EQ(allFigures(game()), before);
+    }
+}
