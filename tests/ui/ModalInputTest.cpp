@@ -9,6 +9,7 @@
 #include "colony/ConstructionScreen.h"
 #include "colony/ProductionScreen.h"
 #include "map/MapWindow.h"
+#include "support/StartMenuPlayer.h"
 
 using namespace sv;
 using namespace colonytest;
@@ -28,6 +29,7 @@ TurnState turnState() { return {game().currentPlayer, game().gameYear, game().se
 std::unique_ptr<MapWindow> mapWithHomeSelected() {
     game() = GameState{};
     auto map = std::make_unique<MapWindow>(QSize(800, 600));
+    StartMenuPlayer players(2);
     ModalDriver start;
     start.on("inputBox", [](QWidget* w) {
         static_cast<QInputDialog*>(w)->setTextValue(QStringLiteral("New Earth"));

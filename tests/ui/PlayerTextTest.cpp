@@ -8,6 +8,7 @@
 #include "ColonyTestSupport.h"
 #include "colony/ColonyScreen.h"
 #include "map/MapWindow.h"
+#include "support/StartMenuPlayer.h"
 
 using namespace sv;
 using namespace colonytest;
@@ -43,6 +44,7 @@ TEST(PlayerText, AMarkupNameShowsAsTypedOnThePanelAndTheColonyScreen) {
     game() = GameState{};
     MapWindow map(QSize(800, 600));
     {
+        StartMenuPlayer players(2);
         ModalDriver start;
         start.on("inputBox", [&](QWidget* w) {
             static_cast<QInputDialog*>(w)->setTextValue(typed);
