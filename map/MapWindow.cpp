@@ -15,6 +15,7 @@
 #include "audio/modSound.h"
 #include "colony/ColonyScreen.h"
 #include "intro/AboutScreen.h"
+#include "intro/IntroWindow.h"
 #include "map/SavedGames.h"
 #include "map/Selection.h"
 #include "platform/Dialogs.h"
@@ -309,11 +310,17 @@ void MapWindow::sizeToScreen() {
     move(0, 0);
 }
 
-// Step 3 of start-up. The intro plugs in here: it is shown modally over this
-// window, and its last step shows the start menu (showStartMenu(false)) and
-// hands back how the start menu ended. Until the intro exists, the start menu
-// is shown directly.
-StartMenu::End MapWindow::runIntroAndStartMenu() { return showStartMenu(false); }
+// Step 3 of start-up: the intro, shown modally over this window. Its last
+// step shows the start menu and hands back how the start menu ended.
+StartMenu::End MapWindow::runIntroAndStartMenu() {
+    QString folder = QString::fromStdString(modSound::programFolder());
+    if (folder.isEmpty()) folder = QCoreApplication::applicationDirPath();
+    IntroWindow intro(screen_, this, folder);
+    StartMenu::End end = StartMenu::End::ExitGame;
+    intro.showStartMenu = [&] { end = showStartMenu(false); };
+    intro.run();
+    return end;
+}
 
 StartMenu::End MapWindow::showStartMenu(bool menuAtOnce) {
     StartMenu menu(this, screen_, menuAtOnce);

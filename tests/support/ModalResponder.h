@@ -61,8 +61,9 @@ private:
         QWidget* w = QApplication::activeModalWidget();
         auto* d = qobject_cast<QDialog*>(w);
         if (!d || d == last_ || !d->isVisible()) return;
-        // The start menu is played by StartMenuPlayer.
-        if (d->objectName() == QLatin1String("frmStart")) return;
+        // The start menu is played by StartMenuPlayer; the intro plays by
+        // itself during start-up (on the tests' fast clock).
+        if (d->objectName() == QLatin1String("frmStart") || d->objectName() == QLatin1String("frmIntro")) return;
         // Boxes of the game itself (colony screens) are left to the test.
         SeenBox seen;
         seen.objectName = d->objectName();

@@ -1,0 +1,276 @@
+#include "intro/IntroWindow.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "audio/modSound.h"
+#include "platform/Controls.h"
+#include "platform/Fonts.h"
+#include "platform/Surface.h"
+#include "platform/Twips.h"
+
+namespace sv {
+
+using namespace intro;
+
+namespace {
+int g_fastTicksForAll = 0;
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Pictures
+
+IntroPicture::IntroPicture(QWidget* parent, const QString& name, bool clickable)
+    : QLabel(parent), clickable_(clickable) {
+    setObjectName(name);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setTextFormat(Qt::PlainText);
+    hide();
+}
+
+void IntroPicture::mousePressEvent(QMouseEvent* e) {
+    pressed_ = e->button() == Qt::LeftButton;
+    e->accept();  // never reaches the window beneath
+}
+
+void IntroPicture::mouseReleaseEvent(QMouseEvent* e) {
+    e->accept();
+    if (pressed_ && e->button() == Qt::LeftButton && clickable_ && rect().contains(e->position().toPoint()))
+        emit clicked();
+    pressed_ = false;
+}
+
+// ---------------------------------------------------------------------------
+// The window
+
+void IntroWindow::setFastClockForAll(int ticksPerPass) { g_fastTicksForAll = ticksPerPass; }
+
+IntroWindow::IntroWindow(QSize screenPixels, QWidget* owner, const QString& programFolder)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint),
+      screen_(screenPixels),
+      machine_(*this, rng()),
+      canvas_(screenPixels) {
+    setObjectName(QStringLiteral("frmIntro"));
+    setWindowTitle(QStringLiteral("Intro"));
+    setModal(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    // Load: the picture store, the world pictures, the window over the screen.
+    frmIntroPics_ = std::make_unique<IntroPics>();
+    worldPictures_ = loadWorldPictures(programFolder);
+    setFixedSize(screen_);
+    move(0, 0);
+
+    imgWorld_ = new IntroPicture(this, QStringLiteral("imgWorld"), true);
+    connect(imgWorld_, &IntroPicture::clicked, this, &IntroWindow::clickWindow);
+    for (int k = 0; k < kTargets; ++k) {
+        imgTarget_[k] = new IntroPicture(this, arrayName("imgTarget", k), false);
+        const QPixmap& frame0 = frmIntroPics_->blast(targetSeries(k), 0);
+        imgTarget_[k]->setPixmap(frame0);
+        imgTarget_[k]->resize(twipSize(seriesSize(targetSeries(k)).width, seriesSize(targetSeries(k)).height));
+    }
+    for (int k = 0; k < kTargets; ++k) {
+        imgMissile_[k] = new IntroPicture(this, arrayName("imgMissile", k), false);
+        imgMissile_[k]->setPixmap(frmIntroPics_->missile(k));
+        imgMissile_[k]->resize(twipSize(Designs::kMissile[k].width, Designs::kMissile[k].height));
+    }
+    lblTitle_ = new IntroPicture(this, QStringLiteral("lblTitle"), true);
+    connect(lblTitle_, &IntroPicture::clicked, this, &IntroWindow::clickWindow);
+    lblTitle_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblTitle_->setFont(cardFont(36));
+    setTitleLevel(0);
+    for (int k = 0; k < kShips; ++k) {
+        imgShip_[k] = new IntroPicture(this, arrayName("imgShip", k), false);
+        imgShip_[k]->setPixmap(frmIntroPics_->ship(k));
+        imgShip_[k]->resize(twipSize(Designs::kShip[k].width, Designs::kShip[k].height));
+    }
+    for (int k = 0; k < kBrightStars; ++k) {
+        imgStar_[k] = new IntroPicture(this, arrayName("imgStar", k), false);
+        imgStar_[k]->setPixmap(frmIntroPics_->brightStar());
+        imgStar_[k]->resize(twipSize(Designs::kStar.width, Designs::kStar.height));
+    }
+    for (int t = 0; t < kTimers; ++t) {
+        timers_[t] = new GameTimer(this);
+        connect(timers_[t], &GameTimer::tick, this, [this, t] { onTick(Timer(t)); });
+    }
+
+    // The title card keeps the place it gets here: centred on the window at
+    // the height of a card at 36 pt, tall enough for the 50 pt title.
+    Layout layout;
+    layout.width = twips(screen_.width());
+    layout.height = twips(screen_.height());
+    if (!worldPictures_[0].isNull())
+        layout.world = {twips(worldPictures_[0].width()), twips(worldPictures_[0].height())};
+    layout.titleHeight = twips(QFontMetrics(cardFont(36)).height());
+    const int titleTop = px(layout.height / 2.0 - layout.titleHeight / 2.0);
+    lblTitle_->setGeometry(0, titleTop, screen_.width(), QFontMetrics(cardFont(50)).height() + 4);
+    lblTitle_->show();
+    imgWorld_->resize(twipSize(layout.world.width, layout.world.height));
+    machine_.load(layout);
+    if (g_fastTicksForAll > 0) useFastClock(g_fastTicksForAll);
+}
+
+IntroWindow::~IntroWindow() = default;
+
+void IntroWindow::useFastClock(int ticksPerPass) {
+    fastTicks_ = ticksPerPass;
+    if (tickClock_) return;  // already on the simulated clock: only its pace changes
+    tickClock_ = std::make_unique<TickClock>(machine_);
+    fastPump_.setInterval(0);
+    connect(&fastPump_, &QTimer::timeout, this, &IntroWindow::runFastClock, Qt::UniqueConnection);
+}
+
+int IntroWindow::run() { return exec(); }
+
+void IntroWindow::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (activated_) return;
+    activated_ = true;
+    // Activate runs once the window is up (the window system's own activation
+    // events do not arrive everywhere).
+    QTimer::singleShot(0, this, [this] {
+        if (leaving_) return;
+        machine_.activate(isVisible());
+        refresh();
+        if (tickClock_) fastPump_.start();
+    });
+}
+
+void IntroWindow::runFastClock() {
+    for (int i = 0; i < fastTicks_ && !machine_.closed(); ++i)
+        if (!tickClock_->step()) break;
+    refresh();
+}
+
+void IntroWindow::onTick(Timer t) {
+    if (t == Timer::StarScroll) ++scrollTicks_;
+    machine_.tick(t);
+    refresh();
+}
+
+void IntroWindow::refresh() {
+    if (canvasDirty_) {
+        canvasDirty_ = false;
+        update();
+    }
+}
+
+void IntroWindow::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    p.drawImage(e->rect(), canvas_.image(), e->rect());
+}
+
+void IntroWindow::mousePressEvent(QMouseEvent* e) { pressed_ = e->button() == Qt::LeftButton; }
+
+void IntroWindow::mouseReleaseEvent(QMouseEvent* e) {
+    if (pressed_ && e->button() == Qt::LeftButton) clickWindow();
+    pressed_ = false;
+}
+
+// The intro answers no keys; Escape must not close it.
+void IntroWindow::keyPressEvent(QKeyEvent* e) { e->accept(); }
+
+void IntroWindow::closeEvent(QCloseEvent* e) {
+    if (leaving_) {
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// What the machine asks for
+
+void IntroWindow::setTimer(Timer t, int ms) {
+    if (tickClock_) {
+        tickClock_->set(t, ms);
+    } else {
+        timers_[int(t)]->setInterval(ms);
+    }
+}
+
+IntroPicture* IntroWindow::picture(Picture p, int k) const {
+    switch (p) {
+        case Picture::World: return imgWorld_;
+        case Picture::Target: return imgTarget_[std::clamp(k, 0, kTargets - 1)];
+        case Picture::Missile: return imgMissile_[std::clamp(k, 0, kTargets - 1)];
+        case Picture::Ship: return imgShip_[std::clamp(k, 0, kShips - 1)];
+        case Picture::Star: return imgStar_[std::clamp(k, 0, kBrightStars - 1)];
+    }
+    return imgWorld_;
+}
+
+void IntroWindow::setPictureVisible(Picture p, int k, bool visible) { picture(p, k)->setVisible(visible); }
+
+void IntroWindow::movePicture(Picture p, int k, double left, double top) { picture(p, k)->move(twipPoint(left, top)); }
+
+void IntroWindow::setTargetFrame(int k, Series s, int frame) {
+    imgTarget_[std::clamp(k, 0, kTargets - 1)]->setPixmap(frmIntroPics_->blast(s, frame));
+}
+
+void IntroWindow::setWorldPicture(int index) {
+    const QPixmap& pm = worldPictures_[std::clamp(index, 0, kWorldPictures - 1)];
+    if (pm.isNull()) {
+        imgWorld_->clear();  // a picture that could not be read leaves the step empty
+    } else {
+        imgWorld_->setPixmap(pm);
+    }
+}
+
+void IntroWindow::setTitleText(std::string_view text) {
+    lblTitle_->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+}
+
+void IntroWindow::setTitlePoints(int points) { lblTitle_->setFont(cardFont(points)); }
+
+void IntroWindow::setTitleVisible(bool visible) { lblTitle_->setVisible(visible); }
+
+void IntroWindow::setTitleLevel(int level) {
+    QPalette pal = lblTitle_->palette();
+    pal.setColor(QPalette::WindowText, QColor(level, level, level));
+    lblTitle_->setPalette(pal);
+}
+
+void IntroWindow::clearDrawing() {
+    canvas_.clear();
+    canvasDirty_ = true;
+}
+
+void IntroWindow::drawPoint(int x, int y, int size) {
+    canvas_.drawPoint(x, y, size);
+    canvasDirty_ = true;
+}
+
+void IntroWindow::setBackground(int grey) {
+    canvas_.setBackground(QColor(grey, grey, grey));
+    canvasDirty_ = true;
+}
+
+void IntroWindow::play(Sound s) {
+    switch (s) {
+        case Sound::IntroDark: modSound::PlayIntroDark(); break;
+        case Sound::IntroSad: modSound::PlayIntroSad(); break;
+        case Sound::Missile: modSound::PlayMissile(); break;
+        case Sound::BlastA: modSound::PlayBlastA(); break;
+        case Sound::BlastB: modSound::PlayBlastB(); break;
+        case Sound::BlastC: modSound::PlayBlastC(); break;
+        case Sound::Nuke: modSound::PlayNuke(); break;
+    }
+}
+
+void IntroWindow::closeAndShowStartMenu() {
+    // The window and its picture store go; the music plays on. The start
+    // menu then runs modally inside this last step.
+    leaving_ = true;
+    fastPump_.stop();
+    for (GameTimer* t : timers_) t->setInterval(0);
+    hide();
+    frmIntroPics_.reset();
+    if (showStartMenu) showStartMenu();
+    done(QDialog::Accepted);
+}
+
+}  // namespace sv

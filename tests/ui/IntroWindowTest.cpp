@@ -1,0 +1,100 @@
+// The intro through its real window on the offscreen screen, its timers on a
+// fast simulated clock: it ends in the start menu with and without a click.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include "intro/IntroWindow.h"
+
+using namespace sv;
+using namespace sv::intro;
+
+namespace {
+
+const QSize kScreen(800, 600);
+
+QString programFolder() { return QCoreApplication::applicationDirPath(); }
+
+TEST(IntroWindow, TheWorldPicturesBesideTheProgramAreReadAsGif) {
+    const auto pics = loadWorldPictures(programFolder());
+    for (const QPixmap& pm : pics) EXPECT_EQ(pm.size(), QSize(553, 435));
+    // Seven different states, not one picture seven times.
+    for (int k = 1; k < kWorldPictures; ++k) EXPECT_NE(pics[k].toImage(), pics[k - 1].toImage()) << k;
+    for (const QPixmap& pm : loadWorldPictures(QStringLiteral("/nonexistent"))) EXPECT_TRUE(pm.isNull());
+}
+
+TEST(IntroWindow, WithoutClicksTheIntroEndsInTheStartMenu) {
+    // Also where the world pictures are missing: those steps stay empty.
+    for (const QString& folder : {programFolder(), QStringLiteral("/nonexistent")}) {
+        IntroWindow intro(kScreen, nullptr, folder);
+        intro.useFastClock(500);
+        int menus = 0;
+        bool introHidden = false;
+        intro.showStartMenu = [&] {
+            ++menus;
+            introHidden = !intro.isVisible();
+        };
+        intro.run();
+        EXPECT_EQ(menus, 1) << folder.toStdString();
+        EXPECT_TRUE(introHidden);
+        EXPECT_TRUE(intro.machine().closed());
+        EXPECT_EQ(intro.machine().volleyCount(), 8);
+        EXPECT_EQ(intro.machine().starTicks(), 60);
+    }
+}
+
+TEST(IntroWindow, AClickOnAShipDoesNothingAndAClickOnTheWindowAtStageEightEndsIt) {
+    IntroWindow intro(kScreen, nullptr, programFolder());
+    intro.useFastClock(50);
+    int menus = 0;
+    intro.showStartMenu = [&] { ++menus; };
+    bool checked = false;
+    QTimer::singleShot(0, &intro, [&] {
+        // A click on the title card during the opening ends the bombardment early.
+        QWidget* title = intro.findChild<QWidget*>(QStringLiteral("lblTitle"));
+        QTest::mouseClick(title, Qt::LeftButton, {}, QPoint(title->width() / 2, 5));
+        EXPECT_EQ(intro.machine().timerInterval(Timer::World), 10);
+        QWidget* ship = intro.findChild<QWidget*>(QStringLiteral("imgShip(0)"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ship->isVisible() && ship->y() < 550; }, 20000));
+        EXPECT_EQ(intro.machine().introStage(), 8);
+        QTest::mouseClick(ship, Qt::LeftButton, {}, QPoint(ship->width() / 2, ship->height() / 2));
+        EXPECT_FALSE(intro.machine().closed());
+        EXPECT_EQ(menus, 0);
+        QTest::mouseClick(&intro, Qt::LeftButton, {}, QPoint(20, 20));
+        checked = true;
+    });
+    intro.run();
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(menus, 1);
+    EXPECT_TRUE(intro.machine().closed());
+    EXPECT_LT(intro.machine().starTicks(), 60);
+}
+
+TEST(IntroWindow, TheStarFieldIsDrawnOnTheWindowAndTheTitleCardFadesIn) {
+    IntroWindow intro(kScreen, nullptr, programFolder());
+    intro.useFastClock(4);
+    intro.showStartMenu = [] {};
+    QTimer::singleShot(0, &intro, [&] {
+        // The first card darkening: its text grey follows the level.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return intro.machine().fadeStep() < 0; }, 20000));
+        // About 1000 white points on black (a few share a place or leave the screen).
+        const QImage& img = intro.canvas().image();
+        int white = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) white += img.pixel(x, y) == 0xFFFFFFFFu;
+        EXPECT_GT(white, 700 + 250 * 4 + 50 * 9 - 300);
+        auto* title = intro.findChild<QLabel*>(QStringLiteral("lblTitle"));
+        EXPECT_EQ(title->text(), QStringLiteral("KESTREL PRODUCTIONS"));
+        const int level = intro.machine().fadeLevel();
+        EXPECT_GT(level, 0);
+        EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor(level, level, level));
+        EXPECT_TRUE(title->isVisible());
+        intro.clickWindow();  // stage 0: to the steps, then on to the end
+        intro.useFastClock(5000);
+    });
+    intro.run();
+    EXPECT_TRUE(intro.machine().closed());
+}
+
+}  // namespace
