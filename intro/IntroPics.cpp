@@ -7,25 +7,17 @@
 namespace sv {
 
 namespace {
-QPixmap builtIn(const QString& file, const std::function<QImage()>& paint) {
-    QPixmap pm(QStringLiteral(":/pictures/") + file);
-    if (pm.isNull()) pm = QPixmap::fromImage(paint());
-    return pm;
-}
+// The pictures are painted by the build and embedded under ":/pictures/".
+QPixmap builtIn(const QString& file) { return QPixmap(QStringLiteral(":/pictures/") + file); }
 constexpr char kSeriesLetter[] = {'A', 'B', 'C'};
 }  // namespace
 
 IntroPics::IntroPics() {
     for (int s = 0; s < 3; ++s)
-        for (int f = 0; f < intro::kBlastFrames; ++f) {
-            const char letter = kSeriesLetter[s];
-            blasts_[s][f] = builtIn(paint::introFile::blast(letter, f), [=] { return paint::paintBlast(letter, f); });
-        }
-    for (int k = 0; k < intro::kTargets; ++k)
-        missiles_[k] = builtIn(paint::introFile::missile(k), [=] { return paint::paintMissile(k); });
-    for (int k = 0; k < intro::kShips; ++k)
-        ships_[k] = builtIn(paint::introFile::ship(k), [=] { return paint::paintShip(k); });
-    star_ = builtIn(paint::introFile::kBrightStar, paint::paintBrightStar);
+        for (int f = 0; f < intro::kBlastFrames; ++f) blasts_[s][f] = builtIn(paint::introFile::blast(kSeriesLetter[s], f));
+    for (int k = 0; k < intro::kTargets; ++k) missiles_[k] = builtIn(paint::introFile::missile(k));
+    for (int k = 0; k < intro::kShips; ++k) ships_[k] = builtIn(paint::introFile::ship(k));
+    star_ = builtIn(paint::introFile::kBrightStar);
 }
 
 const QPixmap& IntroPics::blast(intro::Series s, int frame) const {

@@ -250,6 +250,8 @@ void IntroWindow::setBackground(int grey) {
 }
 
 void IntroWindow::play(Sound s) {
+    // On the fast test clock minutes of sound would start within a second.
+    if (tickClock_) return;
     switch (s) {
         case Sound::IntroDark: modSound::PlayIntroDark(); break;
         case Sound::IntroSad: modSound::PlayIntroSad(); break;

@@ -54,8 +54,9 @@ public:
     int run();
 
     // Timers on a simulated clock that fires as many ticks as given per pass
-    // of the event loop, for tests that play the intro without waiting. Set
-    // before run(); fastTicks applies to every intro window made afterwards.
+    // of the event loop, for tests that play the intro without waiting; the
+    // intro is silent then. Set before run(); setFastClockForAll applies to
+    // every intro window made afterwards.
     void useFastClock(int ticksPerPass);
     static void setFastClockForAll(int ticksPerPass);
 

@@ -3,6 +3,7 @@
 // build paints every entry into a PNG file and embeds it in the program.
 #include "assets/paint/Catalogue.h"
 
+#include "assets/paint/IntroArt.h"
 #include "assets/paint/MapArt.h"
 #include "assets/paint/StartArt.h"
 #include "assets/StartPictures.h"
@@ -29,6 +30,12 @@ const std::vector<CatalogueEntry>& catalogue() {
         }
         for (int size : pictureFile::kIconSizes)
             t.push_back({QString::fromStdString(pictureFile::icon(size)), [size] { return paintIcon(size); }});
+        for (char series : {'A', 'B', 'C'})
+            for (int f = 0; f < 16; ++f)
+                t.push_back({introFile::blast(series, f), [series, f] { return paintBlast(series, f); }});
+        for (int k = 0; k < 10; ++k) t.push_back({introFile::missile(k), [k] { return paintMissile(k); }});
+        for (int k = 0; k < 12; ++k) t.push_back({introFile::ship(k), [k] { return paintShip(k); }});
+        t.push_back({introFile::kBrightStar, paintBrightStar});
         return t;
     }();
     return table;

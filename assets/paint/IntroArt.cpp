@@ -21,18 +21,6 @@ using noise::clamp01;
 using noise::fbm3;
 using noise::smooth;
 
-namespace introFile {
-QString blast(char series, int frame) {
-    return QStringLiteral("blast%1_%2.png").arg(QChar(series)).arg(frame, 2, 10, QLatin1Char('0'));
-}
-QString missile(int k) { return QStringLiteral("missile_%1.png").arg(k); }
-QString ship(int k) { return QStringLiteral("ship_%1.png").arg(k, 2, 10, QLatin1Char('0')); }
-QString world(int state) {
-    static const char* names[] = {"WorldClear", "WorldBright", "WorldWipe", "WorldLight",
-                                  "WorldDark",  "WorldUgly",   "WorldGrey"};
-    return QString::fromLatin1(names[std::clamp(state, 0, 6)]);
-}
-}  // namespace introFile
 
 namespace {
 

@@ -20,12 +20,18 @@ QImage paintBrightStar();
 QImage paintWorld(int state);
 
 namespace introFile {
-QString blast(char series, int frame);  // "blastA_00.png"
-QString missile(int k);                 // "missile_0.png"
-QString ship(int k);                    // "ship_00.png"
+inline QString blast(char series, int frame) {  // "blastA_00.png"
+    return QStringLiteral("blast%1_%2.png").arg(QChar(series)).arg(frame, 2, 10, QLatin1Char('0'));
+}
+inline QString missile(int k) { return QStringLiteral("missile_%1.png").arg(k); }  // "missile_0.png"
+inline QString ship(int k) { return QStringLiteral("ship_%1.png").arg(k, 2, 10, QLatin1Char('0')); }  // "ship_00.png"
 inline const QString kBrightStar = QStringLiteral("brightStar.png");
 // The world pictures' names beside the program, without folder and extension.
-QString world(int state);               // "WorldClear"
+inline QString world(int state) {  // "WorldClear"
+    static const char* names[] = {"WorldClear", "WorldBright", "WorldWipe", "WorldLight",
+                                  "WorldDark",  "WorldUgly",   "WorldGrey"};
+    return QString::fromLatin1(names[state < 0 ? 0 : (state > 6 ? 6 : state)]);
+}
 }  // namespace introFile
 
 }  // namespace sv::paint
