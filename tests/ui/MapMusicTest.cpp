@@ -26,8 +26,14 @@ protected:
         ModalResponder responder;
         responder.then(ModalResponder::answer(QStringLiteral("New Earth")));
         ASSERT_TRUE(map->load());
+        // The poll rests while the window comes up (a busy machine can take
+        // longer than one 100 ms tick for it), so the tests start from the
+        // figures start-up left.
+        const int poll = map->musicTimer()->interval();
+        map->musicTimer()->setInterval(0);
         map->showAndActivate();
         recorder.clear();
+        map->musicTimer()->setInterval(poll);
     }
     QAction* action(const char* name) { return map->findChild<QAction*>(QLatin1String(name)); }
     // The file of every "open" sent so far, in order.
