@@ -4,6 +4,7 @@
 // text on it, and then every other picture the program carries, at real size.
 //
 //   QT_QPA_PLATFORM=offscreen picture_sheet sheet.png
+#include <QRegularExpression>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -88,7 +89,15 @@ int main(int argc, char** argv) {
     };
     std::vector<Placed> others;
     int ox = 16, oy = 0, rowHeight = 0;
-    for (const QString& file : QDir(QStringLiteral(":/pictures")).entryList(QDir::Files, QDir::Name)) {
+    // In natural order, so a numbered series reads 2, 10, not 10, 2.
+    QStringList files = QDir(QStringLiteral(":/pictures")).entryList(QDir::Files, QDir::Name);
+    static const QRegularExpression numbered(QStringLiteral("^(.*?)(\\d+)(\\D*)$"));
+    std::stable_sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
+        const auto ma = numbered.match(a), mb = numbered.match(b);
+        if (!ma.hasMatch() || !mb.hasMatch() || ma.captured(1) != mb.captured(1)) return a < b;
+        return ma.captured(2).toInt() < mb.captured(2).toInt();
+    });
+    for (const QString& file : files) {
         if (mapFiles.contains(file)) continue;
         QPixmap pm = pictures::named(file);
         const int cellWidth = std::max(pm.width(), 90);
