@@ -32,7 +32,6 @@ protected:
         const int poll = map->musicTimer()->interval();
         map->musicTimer()->setInterval(0);
         map->showAndActivate();
-        startUp = recorder.commands;
         recorder.clear();
         map->musicTimer()->setInterval(poll);
     }
@@ -50,7 +49,6 @@ protected:
 
     RecordingMediaControl recorder;
     ScopedMediaControl scoped{recorder};
-    std::vector<std::string> startUp;  // sent before the fixture cleared the recorder
     std::unique_ptr<MapWindow> map;
 };
 
@@ -59,20 +57,10 @@ protected:
 TEST_F(MapMusicTest, StartUpRunsThePollWithTheSoundChecked) {
     EXPECT_EQ(map->musicTimer()->interval(), 100);
     EXPECT_TRUE(action("mnuSound")->isChecked());
-    // The timer really drives the poll: within a few ticks track 1 is opened
-    // first. On a slow machine the first tick may come while the home
-    // planet's name is still being asked, before the fixture cleared the
-    // record, which also holds the start menu's own poll of Mystery.
-    auto firstPoll = [&]() -> std::string {
-        for (const auto* list : {&startUp, &recorder.commands})
-            for (const std::string& c : *list)
-                if (c.rfind("open ", 0) == 0 && c.find(" alias backplay") != std::string::npos &&
-                    c != openBackplay("Mystery.mid"))
-                    return c;
-        return {};
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(!firstPoll().empty(), 1000);
-    EXPECT_EQ(firstPoll(), openBackplay("Dynamic.mid"));
+    EXPECT_EQ(map->music().musicTrack, 1);
+    // The timer really drives the poll: within a few ticks track 1 is opened.
+    QTRY_VERIFY_WITH_TIMEOUT(!opened().empty(), 1000);
+    EXPECT_EQ(opened().front(), openBackplay("Dynamic.mid"));
 }
 
 TEST_F(MapMusicTest, MenuTrackThenSoundOffAndOn) {
