@@ -2,7 +2,8 @@
 # The installed game and its Debian package, made from a finished build:
 #   check-install.sh tree BUILD      cmake --install into a scratch prefix; checks the
 #                                    files, then starts the installed program offscreen
-#                                    and watches it read its music from share/starvault
+#                                    and watches it read its music and pictures from
+#                                    share/starvault
 #   check-install.sh package BUILD   cpack -G DEB; checks the package's file list and
 #                                    its dependencies
 set -euo pipefail
@@ -42,9 +43,9 @@ tree)
     exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/starvault.desktop")
     [ "$exec_line" = starvault ] || fail "desktop entry starts '$exec_line'"
 
-    # The installed program, with no music beside it, starts offscreen on an
-    # 800 x 600 screen (so no resolution warning waits for a click), plays the
-    # start menu's music and reads it from share/starvault.
+    # The installed program, with no data beside it, starts offscreen on an
+    # 800 x 600 screen (so no resolution warning waits for a click), reads
+    # the intro's world pictures and plays its music from share/starvault.
     echo '{"screens":[{"name":"s0","x":0,"y":0,"width":800,"height":600,"logicalDpi":96,"dpr":1}]}' \
         >"$scratch/screen.json"
     trace=$scratch/trace
@@ -52,10 +53,11 @@ tree)
     SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM="offscreen:configfile=$scratch/screen.json" \
         strace -f -qq -e trace=openat -o "$trace" "$prefix/bin/starvault" >"$scratch/log" 2>&1 &
     tracer=$!
-    opened="openat(AT_FDCWD, \"$prefix/share/starvault/Music/[A-Za-z]*\\.mid\", O_RDONLY) = [0-9]"
+    music="openat(AT_FDCWD, \"$prefix/share/starvault/Music/[A-Za-z]*\\.mid\", O_RDONLY) = [0-9]"
+    world="openat(AT_FDCWD, \"$prefix/share/starvault/Pictures/World[A-Za-z]*\\.gif\", O_RDONLY[A-Z_|]*) = [0-9]"
     found=
     for _ in $(seq 300); do
-        grep -q "$opened" "$trace" 2>/dev/null && { found=1; break; }
+        grep -q "$music" "$trace" 2>/dev/null && grep -q "$world" "$trace" && { found=1; break; }
         kill -0 "$tracer" 2>/dev/null || break
         sleep 0.1
     done
@@ -63,7 +65,7 @@ tree)
     [ -n "$game" ] || fail "the installed program ended by itself: $(cat "$scratch/log")"
     kill "$game"
     wait "$tracer" 2>/dev/null || true
-    [ -n "$found" ] || fail "the installed program read no music from $prefix/share/starvault/Music"
+    [ -n "$found" ] || fail "the installed program did not read its music and world pictures from $prefix/share/starvault"
     ;;
 package)
     (cd "$scratch" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch" >/dev/null)
