@@ -125,8 +125,9 @@ MapWindow::MapWindow(QSize screenPixels) : screen_(screenPixels) {
         }
     };
     create(imgSun_, "imgSun", "Sun", body, [](int) { return pictures::sun(); });
-    create(imgPlanet_, "imgPlanet", "Planet", body,
-           [](int i) { return pictures::planet(static_cast<PlanetClass>(i / 3)); });
+    // Three planets of each class, in index order.
+    for (int i = 0; i < kPlanets; ++i) planetPicture_[i] = static_cast<PlanetClass>(i / 3);
+    create(imgPlanet_, "imgPlanet", "Planet", body, [this](int i) { return pictures::planet(planetPicture_[i]); });
     create(imgFlag_, "imgFlag", "Flag", twipSize(kFlagW, kFlagH), {});  // owners' flags come later
     create(imgAsteroid_, "imgAsteroid", "Asteroid field", body, [](int) { return pictures::asteroidField(); });
     create(imgStation_, "imgStation", "Station", twipSize(kStationW, kStationH),
@@ -182,13 +183,10 @@ void MapWindow::buildMenus() {
             activate();
         }
     });
-    connect(add(mnuGame, "mnuLoad", QStringLiteral("&Load Game")), &QAction::triggered, this, [this] {
-        // The saved game is read and checked; taking it into the map is still to come.
-        chooseSavedGame(this);
-        activate();
-    });
+    connect(add(mnuGame, "mnuLoad", QStringLiteral("&Load Game")), &QAction::triggered, this,
+            &MapWindow::loadGameFromFile);
     connect(add(mnuGame, "mnuSave", QStringLiteral("&Save Game")), &QAction::triggered, this, [this] {
-        fileDialog(this, QStringLiteral("Save Game File"), QStringLiteral("Saved Games (*.sav)|*.sav"), true);
+        saveGameAs(this, savedGame());
         activate();
     });
     mnuGame->addSeparator()->setObjectName(QStringLiteral("mnuDash"));
@@ -446,9 +444,57 @@ void MapWindow::layOutMap(const MapPlaces& layout) {
         const int owner = g.PlanetTable[i].owner;
         imgFlag_[i]->moveToTwips(layout.flags[i]);
         imgStation_[i]->moveToTwips(layout.stations[i]);
-        imgFlag_[i]->setPixmap(flags.imgFlag(owner >= 0 && owner < kPlayerSlots ? owner : 0));
+        flagPicture_[i] = flags.slotFlag(owner >= 0 && owner < kPlayerSlots ? owner : 0);
+        imgFlag_[i]->setPixmap(pictures::flag(flagPicture_[i]));
         imgFlag_[i]->setVisible(owner != 0 && owner == g.currentPlayer);
     }
+}
+
+save::SavedGame MapWindow::savedGame() const {
+    save::SavedGame s;
+    s.state = game();
+    s.map.places = layout_;
+    const FlagStore& flags = FlagStore::instance();
+    for (int k = 0; k < kPlayerSlots; ++k) s.map.slotFlag[k] = static_cast<int>(flags.slotFlag(k));
+    for (int i = 0; i < kPlanets; ++i) {
+        s.map.planetPicture[i] = static_cast<int>(planetPicture_[i]);
+        s.map.flagPicture[i] = static_cast<int>(flagPicture_[i]);
+        s.map.flagVisible[i] = imgFlag_[i]->isVisibleTo(surface_);
+    }
+    s.music.track = music_.musicTrack;
+    s.music.soundOn = mnuSound_->isChecked();
+    return s;
+}
+
+void MapWindow::restoreGame(const save::SavedGame& saved) {
+    game() = saved.state;
+    FlagStore& flags = FlagStore::instance();
+    for (int k = 0; k < kPlayerSlots; ++k) flags.setSlotFlag(k, static_cast<FlagColour>(saved.map.slotFlag[k]));
+
+    layOutMap(saved.map.places);
+    for (int i = 0; i < kPlanets; ++i) {
+        planetPicture_[i] = static_cast<PlanetClass>(saved.map.planetPicture[i]);
+        imgPlanet_[i]->setPixmap(pictures::planet(planetPicture_[i]));
+        flagPicture_[i] = static_cast<FlagColour>(saved.map.flagPicture[i]);
+        imgFlag_[i]->setPixmap(pictures::flag(flagPicture_[i]));
+        imgFlag_[i]->setVisible(saved.map.flagVisible[i]);
+    }
+
+    // The music goes on with the saved game's settings: the poll opens its
+    // next track, or rests when the game was saved with the sound off.
+    music_.musicTrack = saved.music.track;
+    mnuSound_->setChecked(saved.music.soundOn);
+    tmrMusic_->setInterval(saved.music.soundOn ? 100 : 0);
+    if (!saved.music.soundOn) modSound::StopMusic();
+
+    if (saved.state.selectedPlanet >= 0) SelectPlanet(saved.state.selectedPlanet);
+    else ClearSelection();
+    refreshHeader();
+}
+
+void MapWindow::loadGameFromFile() {
+    if (std::optional<save::SavedGame> saved = chooseSavedGame(this)) restoreGame(*saved);
+    activate();
 }
 
 void MapWindow::refreshHeader() {
@@ -506,7 +552,11 @@ void MapWindow::enterColony() {
     colonyScreenOpener();
 }
 
-void MapWindow::endTurn() { sv::endTurn(game(), *this); }
+void MapWindow::endTurn() {
+    sv::endTurn(game(), *this);
+    // An evening's game survives a closed window or a crash.
+    autosave(savedGame());
+}
 
 QPixmap MapWindow::selectedPicture() const { return picSelect_->picture(); }
 QString MapWindow::selectedDescription() const { return lblSelect_->text(); }

@@ -12,6 +12,8 @@
 #include "core/TurnCycle.h"
 #include "map/Galaxy.h"
 #include "map/Selection.h"
+#include "save/SaveGame.h"
+#include "assets/Pictures.h"
 #include "platform/Controls.h"
 #include "platform/Surface.h"
 #include "start/StartMenu.h"
@@ -85,6 +87,7 @@ public:
     void SelectPlanet(int planet);
     void ClearSelection();
     void enterColony();
+    // END TURN, then the autosave.
     void endTurn();
 
     // "&New Game": after the player confirms, the map and every table are
@@ -101,6 +104,16 @@ public:
     void layOutMap(const MapPlaces& layout);
     // The places the map shows now.
     const MapPlaces& layout() const { return layout_; }
+
+    // The game as it stands, with the map as laid out and the music settings.
+    save::SavedGame savedGame() const;
+    // Replaces the game with a saved one: the map laid out from it, flags,
+    // selection, header and music as they were saved. No new galaxy, no prompt.
+    void restoreGame(const save::SavedGame& saved);
+    // "&Load Game": the load dialog; a valid file replaces the game, a refused
+    // one changes nothing.
+    void loadGameFromFile();
+
 
     // MapLink, for the colony screens.
     int mapWidthTwips() const override;
@@ -165,6 +178,8 @@ private:
     std::array<MapPicture*, kPlanets> imgFlag_{};
     std::array<MapPicture*, kPlanets> imgStation_{};
     MapPicture* imgSelect_ = nullptr;
+    std::array<PlanetClass, kPlanets> planetPicture_{};
+    std::array<FlagColour, kPlanets> flagPicture_{};
 
     SidePanel* picTools_ = nullptr;
     QLabel* imgStars_ = nullptr;

@@ -1,0 +1,208 @@
+// "&Save Game", "&Load Game" and the autosave through the real map window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <sys/resource.h>
+
+#include "assets/FlagStore.h"
+#include "core/GameState.h"
+#include "map/MapWindow.h"
+#include "map/SavedGames.h"
+#include "support/ModalResponder.h"
+
+using namespace sv;
+
+namespace {
+
+class SaveLoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        setSavedGamesFolder(folder.path());
+        game() = GameState{};
+        map = std::make_unique<MapWindow>(QSize(800, 600));
+        ModalResponder responder;
+        responder.then(ModalResponder::answer(QStringLiteral("Gaia Prime")));
+        ASSERT_TRUE(map->load());
+        map->showAndActivate();
+        ASSERT_TRUE(responder.done());
+    }
+    void TearDown() override {
+        map.reset();
+        setSavedGamesFolder(QString());
+    }
+
+    QString text(const char* name) { return map->findChild<QLabel*>(QLatin1String(name))->text(); }
+    QAction* action(const char* name) { return map->findChild<QAction*>(QLatin1String(name)); }
+    QWidget* widget(const QString& name) { return map->findChild<QWidget*>(name); }
+
+    // The next file dialog picks path; what it showed is kept.
+    static ModalResponder::Step pick(const QString& path, QString* folderShown = nullptr) {
+        return [path, folderShown](QDialog* d) {
+            auto* f = qobject_cast<QFileDialog*>(d);
+            ASSERT_NE(f, nullptr);
+            if (folderShown) *folderShown = f->directory().absolutePath();
+            f->selectFile(path);
+            static_cast<QDialog*>(f)->accept();
+        };
+    }
+
+    void endTurn(ModalResponder& responder) {
+        QTest::mouseClick(map->findChild<QPushButton*>(QStringLiteral("cmdEndTurn")), Qt::LeftButton);
+        EXPECT_TRUE(responder.done());
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<MapWindow> map;
+};
+
+}  // namespace
+
+TEST_F(SaveLoadTest, SaveChangeLoadRestoresTheGameAndTheMap) {
+    ModalResponder responder;
+    QString saveFolder, loadFolder;
+    responder.then(pick(folder.filePath(QStringLiteral("evening")), &saveFolder));
+    action("mnuSave")->trigger();
+    ASSERT_TRUE(responder.done());
+    EXPECT_EQ(responder.seen()[0].title, "Save Game File");
+    EXPECT_EQ(responder.seen()[0].value, "Saved Games (*.sav)");
+    EXPECT_EQ(saveFolder, folder.path());
+    ASSERT_TRUE(QFile::exists(folder.filePath(QStringLiteral("evening.sav"))));
+
+    const GameState atSave = game();
+    const QPoint planet3 = widget(QStringLiteral("imgPlanet(3)"))->pos();
+    const QString headerAtSave = text("lblTurn") + text("lblLeader") + text("lblMoney");
+
+    // Play on: player 2 names the home planet, a planet of player 1 changes.
+    responder.then(ModalResponder::answer(QStringLiteral("Second Home")));
+    endTurn(responder);
+    game().PlanetTable[0].population = 7;
+    game().PlanetTable[0].order[Farms] = 9;
+    ASSERT_NE(text("lblLeader"), "Cmdr. Adrian");
+    ASSERT_TRUE(widget(QStringLiteral("imgFlag(1)"))->isVisible());
+
+    responder.then(pick(folder.filePath(QStringLiteral("evening.sav")), &loadFolder));
+    action("mnuLoad")->trigger();
+    ASSERT_TRUE(responder.done());
+    EXPECT_EQ(responder.seen()[2].title, "Load Saved Game File");
+    EXPECT_EQ(responder.seen()[2].value, "Saved Games (*.sav)");
+    EXPECT_EQ(loadFolder, folder.path());
+
+    EXPECT_TRUE(game() == atSave);
+    EXPECT_EQ(text("lblLeader"), "Cmdr. Adrian");
+    EXPECT_EQ(text("lblTurn") + text("lblLeader") + text("lblMoney"), headerAtSave);
+    EXPECT_EQ(game().PlanetTable[0].population, 100);
+    EXPECT_EQ(game().PlanetTable[1].name, "Terra Prime");
+    EXPECT_EQ(widget(QStringLiteral("imgPlanet(3)"))->pos(), planet3);
+    EXPECT_TRUE(widget(QStringLiteral("imgFlag(0)"))->isVisible());
+    EXPECT_FALSE(widget(QStringLiteral("imgFlag(1)"))->isVisible());
+
+    // Play goes on from the saved turn: player 2 is asked again, as then.
+    responder.then(ModalResponder::answer(QStringLiteral("Again")));
+    endTurn(responder);
+    EXPECT_EQ(game().currentPlayer, 2);
+    EXPECT_EQ(game().PlanetTable[1].name, "Again");
+    EXPECT_EQ(text("lblMoney"), "1100");
+}
+
+TEST_F(SaveLoadTest, RefusedFilesChangeNothing) {
+    const QString damaged = folder.filePath(QStringLiteral("damaged.sav"));
+    ASSERT_EQ(save::writeFile(damaged, map->savedGame()), std::nullopt);
+    QFile f(damaged);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll();
+    bytes.chop(100);
+    f.resize(0);
+    f.write(bytes);
+    f.close();
+
+    // Something to lose: a changed planet, the next player's turn.
+    game().PlanetTable[0].population = 55;
+    ModalResponder responder;
+    responder.then(ModalResponder::answer(QStringLiteral("Second Home")));
+    endTurn(responder);
+    const GameState before = game();
+    const QPoint planet5 = widget(QStringLiteral("imgPlanet(5)"))->pos();
+    const QString header = text("lblTurn") + text("lblLeader") + text("lblMoney");
+
+    struct Case { QString path; const char* inMessage; };
+    const QString notes = folder.filePath(QStringLiteral("notes.sav"));
+    QFile notesFile(notes);
+    ASSERT_TRUE(notesFile.open(QIODevice::WriteOnly));
+    notesFile.write("Shopping: bread, milk\n");
+    notesFile.close();
+    for (const Case& c : {Case{damaged, "ends early"}, Case{notes, "is not a Starvault saved game."}}) {
+        responder.then(pick(c.path)).then(ModalResponder::press(QMessageBox::Ok));
+        action("mnuLoad")->trigger();
+        ASSERT_TRUE(responder.done());
+        const SeenBox& box = responder.seen().back();
+        EXPECT_EQ(box.kind, "message");
+        EXPECT_EQ(box.title, "Load Game");
+        EXPECT_TRUE(box.text.contains(QLatin1String(c.inMessage))) << box.text.toStdString();
+        EXPECT_TRUE(game() == before);
+        EXPECT_EQ(widget(QStringLiteral("imgPlanet(5)"))->pos(), planet5);
+        EXPECT_EQ(text("lblTurn") + text("lblLeader") + text("lblMoney"), header);
+    }
+}
+
+TEST_F(SaveLoadTest, AFailedSaveSaysSoAndPlayGoesOn) {
+    // A file-size limit of 4 KB fails the write part-way, as a full disk does.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    const QString target = folder.filePath(QStringLiteral("evening.sav"));
+    const GameState before = game();
+
+    ModalResponder responder;
+    responder.then([&](QDialog* d) {
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        pick(target)(d);
+    });
+    responder.then([&](QDialog* d) {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        ModalResponder::press(QMessageBox::Ok)(d);
+    });
+    action("mnuSave")->trigger();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    ASSERT_TRUE(responder.done());
+    const SeenBox& box = responder.seen().back();
+    EXPECT_EQ(box.kind, "message");
+    EXPECT_TRUE(box.text.startsWith(QStringLiteral("The game could not be saved to %1: ").arg(target)))
+        << box.text.toStdString();
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(game() == before);
+}
+
+TEST_F(SaveLoadTest, EndTurnWritesTheAutosave) {
+    const QString autosave = folder.filePath(QStringLiteral("autosave.sav"));
+    ASSERT_FALSE(QFile::exists(autosave));
+    ModalResponder responder;
+    responder.then(ModalResponder::answer(QStringLiteral("Second Home")));
+    endTurn(responder);
+    save::LoadResult r = save::readFile(autosave);
+    ASSERT_TRUE(r.game);
+    EXPECT_TRUE(r.game->state == game());
+    EXPECT_EQ(r.game->state.currentPlayer, 2);
+    EXPECT_TRUE(r.game->map.flagVisible[1]);
+    EXPECT_FALSE(r.game->map.flagVisible[0]);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("autosave.sav")});
+
+    // An autosave that cannot be written stays silent: nothing is shown.
+    setSavedGamesFolder(autosave + QStringLiteral("/below-a-file"));
+    responder.then(ModalResponder::reject());
+    QTest::mouseClick(map->findChild<QPushButton*>(QStringLiteral("cmdEndTurn")), Qt::LeftButton);
+    QTest::qWait(100);
+    EXPECT_FALSE(responder.done()) << "a box was shown: " << responder.seen().back().text.toStdString();
+    EXPECT_EQ(game().currentPlayer, 1);
+}
