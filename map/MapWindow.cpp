@@ -280,7 +280,8 @@ bool MapWindow::openingSequence(bool newGameOnMap) {
             end = runIntroAndStartMenu();
         }
         switch (end) {
-            case StartMenu::End::Start: return true;
+            case StartMenu::End::Start:
+            case StartMenu::End::Load: return true;
             case StartMenu::End::ExitGame: return false;
             // "Intro Sequence": start-up begins again from the resolution
             // check. No game exists yet, and the next start menu writes the
@@ -324,11 +325,13 @@ StartMenu::End MapWindow::showStartMenu(bool menuAtOnce) {
     StartMenu menu(this, screen_, menuAtOnce);
     menu.exec();
     returnKeyboardTo(this);
+    pendingGame_ = menu.takeLoadedGame();
     return menu.end();
 }
 
 void MapWindow::finishStartUp() {
-    setWorldDefaults(game());
+    // A loaded game brings its own world; it is laid out at the activation.
+    if (!pendingGame_) setWorldDefaults(game());
     music_.startUp();
     tmrMusic_->setInterval(100);
     mnuSound_->setChecked(true);
@@ -372,6 +375,12 @@ int MapWindow::mapWidthTwips() const { return twips(screen_.width()); }
 int MapWindow::mapHeightTwips() const { return twips(screen_.height()); }
 
 void MapWindow::activate() {
+    if (pendingGame_) {
+        // "Load Game" on the start menu: the saved map, no new galaxy.
+        const save::SavedGame saved = std::move(*pendingGame_);
+        pendingGame_.reset();
+        restoreGame(saved);
+    }
     if (!game().mapGenerated) generateGalaxy();
     refreshHeader();
 }
@@ -467,6 +476,7 @@ save::SavedGame MapWindow::savedGame() const {
 }
 
 void MapWindow::restoreGame(const save::SavedGame& saved) {
+    clearMap();
     game() = saved.state;
     FlagStore& flags = FlagStore::instance();
     for (int k = 0; k < kPlayerSlots; ++k) flags.setSlotFlag(k, static_cast<FlagColour>(saved.map.slotFlag[k]));

@@ -179,6 +179,8 @@ private:
     std::array<MapPicture*, kPlanets> imgStation_{};
     MapPicture* imgSelect_ = nullptr;
     std::array<PlanetClass, kPlanets> planetPicture_{};
+    // A game read by the start menu's "Load Game", laid out at the next activation.
+    std::optional<save::SavedGame> pendingGame_;
     std::array<FlagColour, kPlanets> flagPicture_{};
 
     SidePanel* picTools_ = nullptr;

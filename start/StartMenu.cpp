@@ -148,11 +148,11 @@ void StartMenu::buildMenuPanel() {
         cboPlayer_->setFocus();
     });
     connect(made[2], &QPushButton::clicked, this, [this] {
-        // The same dialog as the map's "&Load Game". The game chosen here is
-        // read and checked, but not played yet: starting a loaded game from
-        // the start menu is still to come.
-        chooseSavedGame(this);
-        activate();
+        // The same dialog as the map's "&Load Game". A game read from it ends
+        // the start menu as START does, and the map goes on with that game.
+        loaded_ = chooseSavedGame(this);
+        if (loaded_) finish(End::Load);
+        else activate();
     });
     // The start menu, its timers and its music go on behind the about screen.
     connect(made[3], &QPushButton::clicked, this, [this] { showAboutScreen(this, screen_, *this); });

@@ -4,8 +4,11 @@
 // main window while start-up waits; ends by START, "Intro Sequence" or
 // "Exit Game".
 #include <QDialog>
+#include <optional>
+#include <utility>
 
 #include "platform/Surface.h"
+#include "save/SaveGame.h"
 
 class QComboBox;
 class QFrame;
@@ -22,6 +25,7 @@ public:
         Start,       // START: the game's starting values are set, start-up goes on
         IntroAgain,  // "Intro Sequence": start-up begins again from its first step
         ExitGame,    // "Exit Game": the music has stopped, the program ends
+        Load,        // "Load Game": a saved game was read, start-up goes on with it
     };
 
     // screenPixels: the screen the menu covers. menuAtOnce: the menu panel is
@@ -30,6 +34,8 @@ public:
     ~StartMenu() override;
 
     End end() const { return end_; }
+    // The game that "Load Game" read (End::Load), handed over once.
+    std::optional<save::SavedGame> takeLoadedGame() { return std::exchange(loaded_, std::nullopt); }
 
     // Activate: the menu timer counts its 5 s again.
     void activate() override;
@@ -70,6 +76,7 @@ private:
     GameTimer* tmrMenu_ = nullptr;
     GameTimer* tmrMusic_ = nullptr;
     End end_ = End::ExitGame;
+    std::optional<save::SavedGame> loaded_;
     bool finishing_ = false;
     bool shownOnce_ = false;
 };

@@ -16,7 +16,9 @@
 #include "core/GameState.h"
 #include "map/MapWindow.h"
 #include "map/SavedGames.h"
+#include "start/StartMenu.h"
 #include "support/ModalResponder.h"
+#include "support/StartMenuPlayer.h"
 
 using namespace sv;
 
@@ -29,6 +31,7 @@ protected:
         setSavedGamesFolder(folder.path());
         game() = GameState{};
         map = std::make_unique<MapWindow>(QSize(800, 600));
+        StartMenuPlayer players(2);
         ModalResponder responder;
         responder.then(ModalResponder::answer(QStringLiteral("Gaia Prime")));
         ASSERT_TRUE(map->load());
@@ -55,10 +58,7 @@ protected:
         };
     }
 
-    void endTurn(ModalResponder& responder) {
-        QTest::mouseClick(map->findChild<QPushButton*>(QStringLiteral("cmdEndTurn")), Qt::LeftButton);
-        EXPECT_TRUE(responder.done());
-    }
+    void endTurn() { QTest::mouseClick(map->findChild<QPushButton*>(QStringLiteral("cmdEndTurn")), Qt::LeftButton); }
 
     QTemporaryDir folder;
     std::unique_ptr<MapWindow> map;
@@ -83,7 +83,8 @@ TEST_F(SaveLoadTest, SaveChangeLoadRestoresTheGameAndTheMap) {
 
     // Play on: player 2 names the home planet, a planet of player 1 changes.
     responder.then(ModalResponder::answer(QStringLiteral("Second Home")));
-    endTurn(responder);
+    endTurn();
+    EXPECT_TRUE(responder.done());
     game().PlanetTable[0].population = 7;
     game().PlanetTable[0].order[Farms] = 9;
     ASSERT_NE(text("lblLeader"), "Cmdr. Adrian");
@@ -107,7 +108,8 @@ TEST_F(SaveLoadTest, SaveChangeLoadRestoresTheGameAndTheMap) {
 
     // Play goes on from the saved turn: player 2 is asked again, as then.
     responder.then(ModalResponder::answer(QStringLiteral("Again")));
-    endTurn(responder);
+    endTurn();
+    EXPECT_TRUE(responder.done());
     EXPECT_EQ(game().currentPlayer, 2);
     EXPECT_EQ(game().PlanetTable[1].name, "Again");
     EXPECT_EQ(text("lblMoney"), "1100");
@@ -128,7 +130,8 @@ TEST_F(SaveLoadTest, RefusedFilesChangeNothing) {
     game().PlanetTable[0].population = 55;
     ModalResponder responder;
     responder.then(ModalResponder::answer(QStringLiteral("Second Home")));
-    endTurn(responder);
+    endTurn();
+    EXPECT_TRUE(responder.done());
     const GameState before = game();
     const QPoint planet5 = widget(QStringLiteral("imgPlanet(5)"))->pos();
     const QString header = text("lblTurn") + text("lblLeader") + text("lblMoney");
@@ -189,7 +192,8 @@ TEST_F(SaveLoadTest, EndTurnWritesTheAutosave) {
     ASSERT_FALSE(QFile::exists(autosave));
     ModalResponder responder;
     responder.then(ModalResponder::answer(QStringLiteral("Second Home")));
-    endTurn(responder);
+    endTurn();
+    EXPECT_TRUE(responder.done());
     save::LoadResult r = save::readFile(autosave);
     ASSERT_TRUE(r.game);
     EXPECT_TRUE(r.game->state == game());
@@ -205,4 +209,68 @@ TEST_F(SaveLoadTest, EndTurnWritesTheAutosave) {
     QTest::qWait(100);
     EXPECT_FALSE(responder.done()) << "a box was shown: " << responder.seen().back().text.toStdString();
     EXPECT_EQ(game().currentPlayer, 1);
+}
+
+TEST_F(SaveLoadTest, LoadGameOnTheStartMenuGoesStraightToTheSavedMap) {
+    // Three players, a round and a half played, then saved.
+    {
+        StartMenuPlayer players(3);
+        ModalResponder responder;
+        responder.then(ModalResponder::press(QMessageBox::Yes)).then(ModalResponder::answer(QStringLiteral("Home")));
+        action("mnuNew")->trigger();
+        ASSERT_TRUE(responder.done());
+    }
+    ModalResponder naming;
+    naming.then(ModalResponder::answer(QStringLiteral("Second"))).then(ModalResponder::answer(QStringLiteral("Third")));
+    for (int t = 0; t < 4; ++t) endTurn();
+    ASSERT_TRUE(naming.done());
+    ASSERT_EQ(game().currentPlayer, 2);
+    ASSERT_EQ(game().gameYear, 2101);
+    const QString path = folder.filePath(QStringLiteral("three.sav"));
+    ASSERT_EQ(save::writeFile(path, map->savedGame()), std::nullopt);
+    const GameState atSave = game();
+    const MapPlaces places = map->layout();
+
+    // The program starts again: a fresh state and window, "Load Game" on the
+    // start menu, the file picked. No naming prompt, no new galaxy.
+    map.reset();
+    game() = GameState{};
+    map = std::make_unique<MapWindow>(QSize(800, 600));
+    int menus = 0;
+    QTimer startMenu;
+    QObject::connect(&startMenu, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<StartMenu*>(QApplication::activeModalWidget());
+        if (!menu || menus > 0) return;
+        ++menus;
+        QPointer<StartMenu> target(menu);
+        QTimer::singleShot(0, [target] {
+            if (!target) return;
+            QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(2, 2));
+            StartMenuPlayer::clickOn(target->findChild<QPushButton*>(QStringLiteral("cmdLoad")));
+        });
+    });
+    startMenu.start(10);
+    ModalResponder responder;
+    responder.then(pick(path)).then(ModalResponder::reject());  // the reject would catch a box out of place
+    ASSERT_TRUE(map->load());
+    map->showAndActivate();
+    startMenu.stop();
+    EXPECT_EQ(menus, 1);
+    ASSERT_EQ(responder.seen().size(), 1u) << responder.seen().back().title.toStdString();
+    EXPECT_EQ(responder.seen()[0].title, "Load Saved Game File");
+
+    EXPECT_TRUE(game() == atSave);
+    EXPECT_TRUE(map->layout() == places);
+    EXPECT_EQ(text("lblLeader"), "Gen. Michaels");
+    EXPECT_EQ(text("lblTurn"), "2101 A.D.");
+    EXPECT_EQ(text("lblMoney"), QString::number(atSave.PlayerTable[2].money));
+    EXPECT_TRUE(widget(QStringLiteral("imgFlag(1)"))->isVisible());
+    EXPECT_FALSE(widget(QStringLiteral("imgFlag(0)"))->isVisible());
+
+    // Play goes on: player 3, then player 1 in 2102.
+    endTurn();
+    endTurn();
+    EXPECT_EQ(game().currentPlayer, 1);
+    EXPECT_EQ(game().gameYear, 2102);
+    EXPECT_EQ(responder.seen().size(), 1u);
 }
