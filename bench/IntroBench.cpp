@@ -17,7 +17,10 @@ class CanvasView : public IntroView {
 public:
     explicit CanvasView(QSize pixels) : canvas(pixels) {}
     StarCanvas canvas;
-    void setTimer(Timer, int) override {}
+    TickClock* clock = nullptr;
+    void setTimer(Timer t, int ms) override {
+        if (clock) clock->set(t, ms);
+    }
     void setPictureVisible(Picture, int, bool) override {}
     void movePicture(Picture, int, double, double) override {}
     void setTargetFrame(int, Series, int) override {}
@@ -58,8 +61,13 @@ void BM_MissileAndTenExplosions(benchmark::State& state) {
     Random random(1);
     std::uint64_t clock = 0;
     IntroMachine machine(view, random, [&clock] { return ++clock; });
+    TickClock timers(machine);
+    view.clock = &timers;
     machine.load(Layout{});
     machine.activate(true);
+    // Play the opening until the world stands in the middle and the missiles fall.
+    timers.runWhile([&] { return machine.timerInterval(Timer::Missiles) == 0; }, 60000);
+    view.clock = nullptr;
     for (auto _ : state) {
         state.PauseTiming();
         machine.placeTargetsForTest();

@@ -2,13 +2,15 @@
 
 #include <QDir>
 
+#include "assets/Pictures.h"
+
 #include "assets/paint/IntroArt.h"
 
 namespace sv {
 
 namespace {
 // The pictures are painted by the build and embedded under ":/pictures/".
-QPixmap builtIn(const QString& file) { return QPixmap(QStringLiteral(":/pictures/") + file); }
+QPixmap builtIn(const QString& file) { return pictures::named(file); }
 constexpr char kSeriesLetter[] = {'A', 'B', 'C'};
 }  // namespace
 

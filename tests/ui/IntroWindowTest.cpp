@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <cstdio>
 #include <QTest>
 
 #include "intro/IntroWindow.h"
+#include "platform/Twips.h"
 
 using namespace sv;
 using namespace sv::intro;
@@ -15,6 +18,29 @@ namespace {
 const QSize kScreen(800, 600);
 
 QString programFolder() { return QCoreApplication::applicationDirPath(); }
+
+TEST(IntroWindow, ThePictureStoreHoldsEveryPictureAtItsSize) {
+    IntroPics pics;
+    for (int s = 0; s < 3; ++s) {
+        const Size size = seriesSize(Series(s));
+        for (int f = 0; f < kBlastFrames; ++f)
+            EXPECT_EQ(pics.blast(Series(s), f).size(), QSize(size.width / 15, size.height / 15)) << s << " " << f;
+        // Frames grow from a flicker: the full blast covers far more than frame 0.
+        auto covered = [](const QPixmap& pm) {
+            const QImage img = pm.toImage();
+            int n = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) n += qAlpha(img.pixel(x, y)) > 128;
+            return n;
+        };
+        EXPECT_GT(covered(pics.blast(Series(s), 7)), 8 * covered(pics.blast(Series(s), 0))) << s;
+    }
+    for (int k = 0; k < kTargets; ++k)
+        EXPECT_EQ(pics.missile(k).size(), twipSize(Designs::kMissile[k].width, Designs::kMissile[k].height)) << k;
+    for (int k = 0; k < kShips; ++k)
+        EXPECT_EQ(pics.ship(k).size(), twipSize(Designs::kShip[k].width, Designs::kShip[k].height)) << k;
+    EXPECT_EQ(pics.brightStar().size(), QSize(64, 32));
+}
 
 TEST(IntroWindow, TheWorldPicturesBesideTheProgramAreReadAsGif) {
     const auto pics = loadWorldPictures(programFolder());
@@ -98,3 +124,32 @@ TEST(IntroWindow, TheStarFieldIsDrawnOnTheWindowAndTheTitleCardFadesIn) {
 }
 
 }  // namespace
+
+// A measurement, not a check: run by hand under Xvfb with real timers,
+//   QT_QPA_PLATFORM=xcb ui_tests --gtest_also_run_disabled_tests --gtest_filter='*MeasureScrollRate*'
+TEST(IntroWindowMeasure, DISABLED_MeasureScrollRate) {
+    IntroWindow::setFastClockForAll(0);
+    IntroWindow intro(kScreen, nullptr, programFolder());
+    intro.showStartMenu = [] {};
+    QElapsedTimer clock;
+    int ticksAtStart = 0;
+    QTimer::singleShot(500, &intro, [&] {
+        ticksAtStart = intro.scrollTicks();
+        clock.start();
+        QTimer::singleShot(4000, &intro, [&] {
+            const double rate = (intro.scrollTicks() - ticksAtStart) * 1000.0 / double(clock.elapsed());
+            std::printf("scroll ticks per second over %lld ms: %.1f (nominal 50)\n", clock.elapsed(), rate);
+            RecordProperty("scrollTicksPerSecond", int(rate));
+            intro.clickWindow();  // stage 0: on to the steps
+        });
+    });
+    // Close it once the steps have run and the epilogue begins.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &intro, [&] {
+        if (intro.machine().introStage() == 8) intro.clickWindow();
+    });
+    poll.start(50);
+    intro.run();
+    EXPECT_TRUE(intro.machine().closed());
+    IntroWindow::setFastClockForAll(5000);
+}
