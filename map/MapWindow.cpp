@@ -512,8 +512,8 @@ void MapWindow::refreshHeader() {
     const Player& player = g.PlayerTable[g.currentPlayer];
     showYear(g.gameYear);
     picTools_->setBackground(toQColor(player.colour));
-    lblLeader_->setText(q(player.leader));
-    lblNation_->setText(q(player.nation));
+    setFittingText(lblLeader_, q(player.leader));
+    setFittingText(lblNation_, q(player.nation));
     lblMoney_->setText(plainNumber(player.money));
 }
 
@@ -535,9 +535,9 @@ void MapWindow::selectBody(const MapPicture* body, const PanelInfo& info) {
     picSelect_->setPicture(body->pixmap());
 
     picSelect_->setBackground(toQColor(info.background));
-    lblSNation_->setText(q(info.nation));
-    lblSLeader_->setText(q(info.leader));
-    lblPName_->setText(q(info.name));
+    setFittingText(lblSNation_, q(info.nation));
+    setFittingText(lblSLeader_, q(info.leader));
+    setFittingText(lblPName_, q(info.name));
     lblSelect_->setText(q(info.description));
     game().selectedPlanet = static_cast<int16>(info.selectedPlanet);
 }

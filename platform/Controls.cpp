@@ -63,6 +63,15 @@ QLabel* titleLabel(QWidget* parent, const QString& name, QRect twips, const QStr
     return l;
 }
 
+void setFittingText(QLabel* label, const QString& text) {
+    if (!label->property("svAlign").isValid()) label->setProperty("svAlign", int(label->alignment()));
+    const auto own = Qt::Alignment(label->property("svAlign").toInt());
+    const int room = label->contentsRect().width() - 2 * label->margin() - label->indent() - 4;  // padding
+    const bool fits = label->fontMetrics().horizontalAdvance(text) <= room;
+    label->setAlignment(fits ? own : (own & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft);
+    label->setText(text);
+}
+
 void setTextColour(QLabel* label, const QColor& colour) {
     label->setStyleSheet(labelStyle(colour, label->property("svBorder").toBool()));
     label->setProperty("svTextColour", colour);

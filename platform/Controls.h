@@ -49,6 +49,11 @@ QLabel* valueLabel(QWidget* parent, const QString& name, QRect twips,
 // A screen title: no border, centred, 13.5 points.
 QLabel* titleLabel(QWidget* parent, const QString& name, QRect twips, const QString& text);
 
+// Sets a one-line label's text. A text too wide for the label shows its
+// beginning and is cut off at the right edge, whatever the label's alignment;
+// a text that fits keeps the label's own alignment.
+void setFittingText(QLabel* label, const QString& text);
+
 // Changes a label's text colour, keeping the rest of its style.
 void setTextColour(QLabel* label, const QColor& colour);
 

@@ -349,6 +349,12 @@ TEST_F(StartMenuTest, ThreePlayersWithTheirOwnNamesTakeTurnsOnTheMap) {
     EXPECT_EQ(find<QLabel>(&map, "lblTurn")->text(), "2101 A.D.");
     EXPECT_EQ(leader->textFormat(), Qt::PlainText);
     EXPECT_EQ(leader->geometry(), leaderPlace);  // the long name is clipped, nothing moves
+    // A name that fits stands centred; the long one shows its beginning.
+    click(find(&map, "cmdEndTurn"));
+    EXPECT_TRUE(leader->alignment() & Qt::AlignHCenter);
+    click(find(&map, "cmdEndTurn"));
+    EXPECT_EQ(leader->text(), names[2]);
+    EXPECT_TRUE(leader->alignment() & Qt::AlignLeft);
     EXPECT_EQ(game().PlayerTable[3].colour, 0x000080FFu);
     EXPECT_EQ(game().PlanetTable[2].name, "Trois");
 }
