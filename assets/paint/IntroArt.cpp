@@ -168,9 +168,12 @@ QImage paintMissile(int k) {
             const float n = fbm3(px * 0.5f, py * 0.18f, float(k), 3, 313);
             const float half = std::max(hw * (0.15f + 0.85f * std::pow(u, 1.3f)), 0.6f);
             const float across = std::exp(-(x * x) / (half * half) * 1.6f);
-            const float tail = std::pow(u, 1.7f) * across * (0.7f + 0.6f * n);
+            const float tail = std::pow(u, 1.7f) * across * (0.7f + 0.6f * n) *
+                               smooth(1.f, 0.75f, std::fabs(x) / std::max(hw, 1.f)) * smooth(float(h), headY, y);
             const float dx = x / std::max(hw, 1.f), dy = (y - headY) / std::max(hw, 1.f);
-            const float head = std::exp(-(dx * dx + dy * dy) * 2.2f);
+            const float r2 = dx * dx + dy * dy;
+            // The glow dies out inside the picture, so no edge of it shows.
+            const float head = std::exp(-r2 * 2.2f) * smooth(1.f, 0.6f, std::sqrt(r2));
             const float d = clamp01(std::max(tail, head * 1.2f));
             putFire(img, px, py, d, clamp01(0.25f + 0.55f * tail + 0.8f * head), 1);
         }
