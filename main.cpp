@@ -1,24 +1,79 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "assets/DataFolder.h"
 #include "assets/Pictures.h"
 #include "audio/SynthAudio.h"
 #include "audio/modSound.h"
 #include "map/MapWindow.h"
+#include "platform/CommandLine.h"
 #include "platform/Fonts.h"
 
+namespace {
+
+const char* displayName() {
+    const char* d = std::getenv("DISPLAY");
+    return d && *d ? d : nullptr;
+}
+
+// While the application starts, Qt's messages are held back: when the
+// display cannot be opened Qt ends with a fatal message that blames the
+// installation, so say instead what is wrong and leave with 1, as without a
+// display at all. Otherwise the held messages go out as they came.
+struct HeldMessage {
+    QtMsgType type;
+    QString category, text;
+};
+std::vector<HeldMessage>& heldMessages() {
+    static std::vector<HeldMessage> held;
+    return held;
+}
+
+void startUpMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        const char* display = displayName();
+        std::fprintf(stderr,
+                     "Starvault could not open the display%s%s%s. Check that the X server is running "
+                     "and that it lets this user in.\n",
+                     display ? " \"" : "", display ? display : "", display ? "\"" : "");
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    heldMessages().push_back({type, QString::fromLatin1(context.category), text});
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    const sv::CommandLine commandLine = sv::readCommandLine(argc, argv);
+    if (!commandLine.run) {
+        std::fputs(commandLine.out.c_str(), stdout);
+        std::fputs(commandLine.err.c_str(), stderr);
+        return commandLine.exitCode;
+    }
     // Without a display Qt would abort; say what is wrong instead.
     const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if ((!platform || !*platform) && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    if ((!platform || !*platform) && !displayName() && !std::getenv("WAYLAND_DISPLAY")) {
         std::fprintf(stderr,
                      "Starvault needs a graphical display, and none was found (DISPLAY is not set).\n"
                      "Start it from a desktop session, or under Xvfb: xvfb-run -s '-screen 0 800x600x24' ./starvault\n");
         return 1;
     }
-    QApplication app(argc, argv);
+    // The game takes no arguments, so Qt is given none of its own to act on.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    const QtMessageHandler previous = qInstallMessageHandler(startUpMessages);
+    QApplication app(qtArgc, qtArgv);
+    qInstallMessageHandler(previous);
+    for (const HeldMessage& m : heldMessages()) {
+        const QByteArray category = m.category.toLatin1();
+        const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
+        qt_message_output(m.type, context, m.text);
+    }
+    heldMessages().clear();
+
     QApplication::setApplicationName(QStringLiteral("Starvault"));
     sv::loadGameFonts();
     sv::modSound::setProgramFolder(sv::findDataFolder(QCoreApplication::applicationDirPath().toStdString()));

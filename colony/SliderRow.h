@@ -25,7 +25,7 @@ public:
             sliders[i]->hide();
         } else {
             sliders[i]->show();
-            sliders[i]->setMaximum(figure);
+            sliders[i]->setMaximumByCode(figure);
         }
     }
 

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include "assets/FlagStore.h"
 #include "assets/Pictures.h"
@@ -21,6 +22,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
+#include "platform/WindowSystem.h"
 
 namespace sv {
 
@@ -104,6 +106,11 @@ void SidePanel::mouseDoubleClickEvent(QMouseEvent* e) { e->accept(); }
 MapWindow::MapWindow(QSize screenPixels) : screen_(screenPixels) {
     setObjectName(QStringLiteral("frmMap"));
     setWindowTitle(QStringLiteral("Starvault - Main Map"));
+    // A fixed single border: a title, the system menu, minimise and close,
+    // no maximise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     if (!screen_.isValid()) screen_ = QGuiApplication::primaryScreen()->size();
     resize(twipSize(8295, 7710));
 
@@ -352,22 +359,41 @@ void MapWindow::newGame() {
 }
 
 void MapWindow::showAndActivate() {
+    askForFixedWindow(this);
     show();
-    // Under a window manager the frame arrives a moment after the window is
-    // shown; the window's outer size, frame included, is the screen's.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 400 && frameGeometry().size() == size())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        const QSize frame = frameGeometry().size() - size();
-        if (frame.width() > 0 || frame.height() > 0) {
-            setFixedSize(screen_ - frame);
+    // Without a window manager the window is final as it is: the first
+    // activation follows at once. A window manager puts a frame round it a
+    // moment later, and the frame counts towards the screen's size, so the
+    // first activation follows the frame's arrival (an event, not a wait); a
+    // manager that frames nothing is given half a second.
+    if (!windowManagerRuns()) {
+        activate();
+        return;
+    }
+    awaitingFrame_ = true;
+    QTimer::singleShot(500, this, &MapWindow::firstFrame);
+}
+
+void MapWindow::firstFrame() {
+    if (!awaitingFrame_) return;
+    awaitingFrame_ = false;
+    sizeToScreen();
+    activate();
+}
+
+bool MapWindow::event(QEvent* e) {
+    const bool handled = QMainWindow::event(e);
+    if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && isVisible()) {
+        if (awaitingFrame_) {
+            if (frameGeometry().size() != size()) firstFrame();
+        } else if (pos() != QPoint(0, 0) && (!movedBack_.isValid() || movedBack_.elapsed() > 250)) {
+            // The window stands at the screen's origin. Put back at most
+            // every quarter second, so a manager that insists is not fought.
+            movedBack_.start();
             move(0, 0);
-            QCoreApplication::processEvents();
         }
     }
-    activate();
+    return handled;
 }
 
 // The outer size set at start-up: the screen's.

@@ -1,6 +1,7 @@
 #pragma once
 // frmMap: the galaxy map with its side panel, menus and the turn button.
 // Creating and loading it starts the game; closing it ends the program.
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <array>
@@ -143,8 +144,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
+    // The window manager's frame has arrived (or is not coming): the window
+    // takes its size and runs its first activation.
+    void firstFrame();
+    bool awaitingFrame_ = false;
+    QElapsedTimer movedBack_;
+
     // Steps 1 to 3 of start-up, again from step 1 after "Intro Sequence";
     // for a new game chosen on the map, first a start menu with its menu shown.
     // False when the program is to end.

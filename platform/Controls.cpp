@@ -154,12 +154,29 @@ TrackBar::TrackBar(QWidget* parent, const QString& name, QRect twips)
     // Every move of the player passes through an action. The value is taken
     // from the new position at once, so the handler sees the moved slider.
     connect(this, &QAbstractSlider::actionTriggered, this, [this](int) {
+        inAction_ = true;
         setValue(sliderPosition());
+        inAction_ = false;
         emit scrolled();
+    });
+    // Any other change that the code did not make came from an assistive
+    // tool setting the value: that is the player's move as well.
+    connect(this, &QAbstractSlider::valueChanged, this, [this](int) {
+        if (!byCode_ && !inAction_) emit scrolled();
     });
 }
 
-void TrackBar::setValueByCode(int v) { setValue(v); }
+void TrackBar::setValueByCode(int v) {
+    ++byCode_;
+    setValue(v);
+    --byCode_;
+}
+
+void TrackBar::setMaximumByCode(int m) {
+    ++byCode_;
+    setMaximum(m);
+    --byCode_;
+}
 
 QLabel* stretchedPicture(QWidget* parent, const QString& name, QRect twips, const QPixmap& pixmap) {
     auto* l = new QLabel(parent);

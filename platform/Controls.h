@@ -86,15 +86,21 @@ private:
 };
 
 // A horizontal track bar: 0..10, small step 1, large step 5, a tick at every
-// unit. scrolled() is raised only for the player's moves, never for values
-// that the screen's own code sets with setValueByCode().
+// unit. scrolled() is raised for the player's moves - by mouse, keyboard, or
+// a value set through accessibility (a screen reader) - never for values and
+// ranges that the screen's own code sets with the ...ByCode functions.
 class TrackBar : public QSlider {
     Q_OBJECT
 public:
     TrackBar(QWidget* parent, const QString& name, QRect twips);
     void setValueByCode(int v);
+    void setMaximumByCode(int m);
 signals:
     void scrolled();
+
+private:
+    int byCode_ = 0;
+    bool inAction_ = false;
 };
 
 // A picture stretched over its rectangle; lies behind the other controls.

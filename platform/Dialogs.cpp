@@ -3,7 +3,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
+#include <QGuiApplication>
 #include <QInputDialog>
+#include <QLayout>
+#include <QScreen>
+#include <algorithm>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -12,8 +16,53 @@
 
 namespace sv {
 
+QRect placeBox(QSize box, const QRect& screen, const std::optional<QRect>& owner) {
+    QRect r(QPoint(0, 0), box);
+    // Over a window that is not shown (start-up) the box stands in the
+    // middle of the screen; over a shown one, in the middle of that.
+    r.moveCenter(owner ? owner->center() : screen.center());
+    // Then inside the screen. A box taller than the screen keeps its bottom,
+    // where the buttons are, on it.
+    r.moveLeft(std::max(screen.left(), std::min(r.left(), screen.right() - r.width() + 1)));
+    r.moveTop(std::min(screen.bottom() - r.height() + 1, std::max(r.top(), screen.top())));
+    if (r.height() <= screen.height()) r.moveTop(std::max(r.top(), screen.top()));
+    return r;
+}
+
 namespace {
 QString titleOr(const QString& t) { return t.isEmpty() ? kAppTitle : t; }
+
+std::optional<QRect> ownerRect(const QWidget* owner) {
+    if (!owner || !owner->window()->isVisible()) return std::nullopt;
+    return owner->window()->frameGeometry();
+}
+
+QRect screenArea(const QWidget* owner) {
+    const QScreen* s = owner && owner->window()->isVisible() ? owner->window()->screen()
+                                                              : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect();
+}
+
+// Boxes find their place when their size is known, just before they show.
+template <class Box>
+class PlacedBox : public Box {
+public:
+    using Box::Box;
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        Box::showEvent(e);
+        const QRect area = screenArea(this->parentWidget());
+        if (area.isEmpty()) return;
+        // A box wider than the screen takes the screen's width and wraps its
+        // text to it.
+        if (this->width() > area.width() && this->layout() && this->layout()->hasHeightForWidth()) {
+            const int h = this->layout()->totalHeightForWidth(area.width());
+            this->setFixedSize(area.width(), h);
+        }
+        this->move(placeBox(this->size(), area, ownerRect(this->parentWidget())).topLeft());
+    }
+};
 
 int runBox(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QString& title,
            QMessageBox::StandardButtons buttons,
@@ -22,7 +71,7 @@ int runBox(QWidget* parent, QMessageBox::Icon icon, const QString& text, const Q
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     guardModalInput();
-    QMessageBox box(icon, titleOr(title), shown, buttons, parent);
+    PlacedBox<QMessageBox> box(icon, titleOr(title), shown, buttons, parent);
     box.setTextFormat(Qt::PlainText);
     box.setObjectName(QStringLiteral("messageBox"));
     box.setFont(screenFont(8.25));
@@ -51,7 +100,7 @@ Answer yesNoWarningBox(QWidget* parent, const QString& text, const QString& titl
 std::optional<QString> inputBox(QWidget* parent, const QString& prompt, const QString& title,
                                 const QString& preset) {
     guardModalInput();
-    QInputDialog dlg(parent);
+    PlacedBox<QInputDialog> dlg(parent);
     dlg.setObjectName(QStringLiteral("inputBox"));
     dlg.setWindowTitle(titleOr(title));
     dlg.setLabelText(prompt);

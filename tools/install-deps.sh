@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   # build
   build-essential cmake pkg-config
-  qt6-base-dev libgl-dev libsdl2-dev libfluidsynth-dev libglib2.0-dev libebur128-dev
+  qt6-base-dev libxcb1-dev libgl-dev libsdl2-dev libfluidsynth-dev libglib2.0-dev libebur128-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # run: SoundFont for the music, fonts embedded into the program
   timgm6mb-soundfont fonts-liberation fonts-roboto-unhinted
@@ -15,7 +15,7 @@ PACKAGES=(
   # asset tools: music from ABC notation, sound effects, renders for checks
   abcmidi sox fluidsynth
   # headless runs and real-window checks
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick python3-xlib openbox
   # install and package checks, start-up bench
   strace desktop-file-utils appstream dpkg-dev file libx11-dev libxtst-dev x11-utils openbox dbus
 )

@@ -1,6 +1,8 @@
 #include "colony/rules/ColonyRules.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -33,27 +35,70 @@ std::string shareFigure(int limit, std::span<const int> values) {
     return formatSigned(limit - taken) + "/" + formatSigned(taken);
 }
 
-double leadingNumber(std::string_view text) {
-    std::string number;  // the number's characters, blanks taken out
-    bool negative = false, signSeen = false, pointSeen = false, digitSeen = false;
+namespace {
+
+// A typed number as its decimal digits: the sign, the digits before the point
+// and those after it. No digits at all reads 0.
+struct TypedNumber {
+    bool negative = false;
+    std::string whole, fraction;
+};
+
+TypedNumber readTyped(std::string_view text) {
+    TypedNumber n;
+    bool signSeen = false, pointSeen = false, started = false;
     for (char c : text) {
         if (c == ' ' || c == '\t' || c == '\n') continue;
-        if ((c == '+' || c == '-') && !signSeen && number.empty()) {
+        if ((c == '+' || c == '-') && !signSeen && !started) {
             signSeen = true;
-            negative = c == '-';
+            n.negative = c == '-';
         } else if (c >= '0' && c <= '9') {
-            number += c;
-            digitSeen = true;
+            (pointSeen ? n.fraction : n.whole) += c;
+            started = true;
         } else if (c == '.' && !pointSeen) {
-            number += c;
             pointSeen = true;
+            started = true;
         } else {
             break;
         }
     }
-    if (!digitSeen) return 0.0;
-    if (number.front() == '.') number.insert(number.begin(), '0');
-    if (number.back() == '.') number.pop_back();
+    if (n.whole.empty() && n.fraction.empty()) n.negative = false;
+    return n;
+}
+
+// Whole numbers written as decimal digits, without a sign.
+std::string withoutLeadingZeros(std::string d) {
+    const std::size_t first = d.find_first_not_of('0');
+    return first == std::string::npos ? std::string("0") : d.substr(first);
+}
+
+std::string addDigits(const std::string& a, const std::string& b) {
+    std::string sum;
+    int carry = 0;
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()) || carry; ++i) {
+        const int da = i < a.size() ? a[a.size() - 1 - i] - '0' : 0;
+        const int db = i < b.size() ? b[b.size() - 1 - i] - '0' : 0;
+        const int d = da + db + carry;
+        sum += char('0' + d % 10);
+        carry = d / 10;
+    }
+    std::reverse(sum.begin(), sum.end());
+    return withoutLeadingZeros(sum);
+}
+
+bool notAbove(const std::string& a, const std::string& b) {
+    const std::string x = withoutLeadingZeros(a), y = withoutLeadingZeros(b);
+    return x.size() != y.size() ? x.size() < y.size() : x <= y;
+}
+
+}  // namespace
+
+double leadingNumber(std::string_view text) {
+    const TypedNumber typed = readTyped(text);
+    if (typed.whole.empty() && typed.fraction.empty()) return 0.0;
+    const bool negative = typed.negative;
+    std::string number = (typed.whole.empty() ? std::string("0") : typed.whole);
+    if (!typed.fraction.empty()) number += "." + typed.fraction;
     double value = 0.0;
     auto [end, err] = std::from_chars(number.data(), number.data() + number.size(), value,
                                       std::chars_format::fixed);
@@ -65,14 +110,27 @@ double leadingNumber(std::string_view text) {
 BuildCheck checkOrders(const std::array<std::string, kStructures>& entries, int16 budget) {
     BuildCheck check;
     std::array<double, kStructures> numbers{};
-    double sum = 0.0;
+    std::array<TypedNumber, kStructures> typed{};
+    std::size_t places = 0;
     for (int i = 0; i < kStructures; ++i) {
         numbers[i] = leadingNumber(entries[i]);
-        sum += numbers[i];
+        typed[i] = readTyped(entries[i]);
+        places = std::max(places, typed[i].fraction.size());
     }
-    // The test is made on the numbers as typed, before any rounding. A sum
-    // that is not a number (huge entries of both signs) does not fit either.
-    if (!(sum <= budget)) {
+    // The test is made on the numbers as typed, before any rounding, and
+    // exactly: in binary fractions 0.1 + 2.7 + 0.2 would come to a little
+    // more than 3. All figures are counted in units of the finest place
+    // typed; the positive entries must not exceed the negative ones plus the
+    // budget.
+    std::string up = "0", down = "0";
+    for (const TypedNumber& n : typed) {
+        const std::string units = n.whole + n.fraction + std::string(places - n.fraction.size(), '0');
+        (n.negative ? down : up) = addDigits(n.negative ? down : up, units);
+    }
+    const std::string budgetUnits =
+        std::to_string(std::abs(static_cast<int>(budget))) + std::string(places, '0');
+    (budget < 0 ? up : down) = addDigits(budget < 0 ? up : down, budgetUnits);
+    if (!notAbove(up, down)) {
         check.outcome = BuildCheck::Outcome::OverBudget;
         return check;
     }

@@ -115,7 +115,19 @@ TEST(Entries, BuildTestsTheUnroundedSumAndRoundsHalfToEven) {
          O::OutOfRange, {}, 11, true},
         {"over budget wins over an order out of range", 10, {"40000", "-30000"}, O::OverBudget,
          {}},
-        {"numbers beyond any range", 0, {huge.c_str(), hugeNegative.c_str()}, O::OverBudget, {}},
+        // The sum is exact, so entries beyond any range that cancel fit the
+        // budget, and then the first does not fit an order.
+        {"numbers beyond any range", 0, {huge.c_str(), hugeNegative.c_str()}, O::OutOfRange, {}, 0,
+         true},
+        {"numbers beyond any range over budget", 0, {huge.c_str(), "-1"}, O::OverBudget, {}},
+        // Decimal entries add up exactly, as typed.
+        {"0.1, 2.7 and 0.2 make the budget of 3", 3, {"0.1", "2.7", "0.2"}, O::Stored, {0, 3, 0}},
+        {"0.1, 2.7 and 0.21 are over 3", 3, {"0.1", "2.7", "0.21"}, O::OverBudget, {}},
+        {"a twentieth place over the budget", 3, {"3.00000000000000000001"}, O::OverBudget, {}},
+        {"places that cancel", 1, {"0.30000000000000000001", "0.7", "-.00000000000000000001"},
+         O::Stored, {0, 1, 0}},
+        {"decimals within a budget below 0", -1, {"-1.5", "0.5"}, O::Stored, {-2, 0}},
+        {"decimals over a budget below 0", -1, {"-1.4", "0.5"}, O::OverBudget, {}},
         {"a budget below 0 refuses zeros", -1, {}, O::OverBudget, {}},
     };
     for (const Case& c : cases) {
