@@ -21,3 +21,26 @@ TEST(Platform, FileFilterListsTheSavedGamesPattern) {
               QStringLiteral("Saved Games (*.sav)"));
     EXPECT_EQ(qtFileFilter(QStringLiteral("Pictures|*.gif")), QStringLiteral("Pictures (*.gif)"));
 }
+
+TEST(Platform, BoxesStandCentredAndInsideTheScreen) {
+    struct Case {
+        const char* what;
+        QSize box;
+        QRect screen;
+        std::optional<QRect> owner;
+        QRect placed;
+    };
+    const Case cases[] = {
+        {"start-up box at 1024 x 768: the middle of the screen", {300, 200}, {0, 0, 1024, 768},
+         std::nullopt, {362, 284, 300, 200}},
+        {"over a shown window: the middle of that", {200, 100}, {0, 0, 800, 600}, QRect(0, 0, 400, 300),
+         {100, 100, 200, 100}},
+        {"an owner at the screen's edge: pulled back inside", {200, 100}, {0, 0, 800, 600},
+         QRect(700, 550, 100, 50), {600, 500, 200, 100}},
+        {"at 320 x 240 a tall box keeps its buttons on the screen", {320, 300}, {0, 0, 320, 240},
+         std::nullopt, {0, -60, 320, 300}},
+        {"a box that fits 320 x 240 stands inside it", {300, 160}, {0, 0, 320, 240}, std::nullopt,
+         {10, 40, 300, 160}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(placeBox(c.box, c.screen, c.owner), c.placed) << c.what;
+}
