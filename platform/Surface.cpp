@@ -80,6 +80,10 @@ void returnKeyboardTo(QWidget* window) {
 bool blockedByModal(const QWidget* widget) {
     const QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !widget) return false;
+    // A pop-up list (a completer's, a drop-down's, a menu) opens only from the
+    // window that has the input, and takes the keyboard and mouse while it
+    // shows: it belongs to the modal window even though it has no owner.
+    if (widget->window()->windowType() == Qt::Popup) return false;
     // The modal window itself, and windows it owns (its menus, lists and
     // boxes), take input; every other window lies under it.
     for (const QWidget* w = widget->window(); w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)

@@ -1,7 +1,12 @@
 // A modal screen or box takes all input: quick access keys, whose clicks land
 // about 100 ms after the key, and clicks or keys sent to a window under the
 // modal one never act there, and a press cancelled that way stays cancelled.
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QDialog>
 #include <QInputDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <QPushButton>
 
 #include "ColonyTestSupport.h"
@@ -161,4 +166,33 @@ TEST(ModalInput, ScreensRefuseAPlanetOutsideTheTable) {
         }
         EXPECT_EQ(allFigures(game()), before);
     }
+}
+
+// A completer's list pops up as a window without an owner; it still belongs to
+// the modal box whose entry opened it, so its keys reach it (typing a saved
+// game's name in the file dialog must not lock the dialog).
+TEST(ModalInput, APopUpListOfTheModalBoxTakesItsKeys) {
+    guardModalInput();
+    QWidget under;
+    under.show();
+    QDialog box(&under);
+    auto* edit = new QLineEdit(&box);
+    auto* completer = new QCompleter(QStringList{QStringLiteral("alpha.sav"), QStringLiteral("alpine.sav")}, edit);
+    edit->setCompleter(completer);
+    bool popupShown = false;
+    QString chosen;
+    QObject::connect(completer, qOverload<const QString&>(&QCompleter::activated),
+                     [&](const QString& text) { chosen = text; });
+    QTimer::singleShot(0, &box, [&] {
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("alp"));
+        popupShown = QTest::qWaitFor([&] { return completer->popup()->isVisible(); }, 2000);
+        QTest::keyClick(completer->popup(), Qt::Key_Down);
+        QTest::keyClick(completer->popup(), Qt::Key_Return);
+        box.accept();
+    });
+    box.exec();
+    EXPECT_TRUE(popupShown);
+    EXPECT_EQ(chosen, QStringLiteral("alpha.sav"));
+    EXPECT_FALSE(completer->popup()->isVisible());
 }
