@@ -70,8 +70,8 @@ TEST_F(SynthAudioTest, StatusFollowsTheTrackAndThePollMovesOn) {
     }
     EXPECT_GT(loudest, 0.01f) << "the chord was never heard";
     ASSERT_GE(stoppedAt, 0) << "still playing long after its end";
-    EXPECT_GE(stoppedAt, length - 0.06);  // not before the end (less one audio block ahead)
-    EXPECT_LE(stoppedAt, length + 0.10);
+    EXPECT_GE(stoppedAt, length - 0.07);  // not before the end (less one audio block ahead)
+    EXPECT_LE(stoppedAt, length + 0.15);  // one 64 ms audio block late at most, and the scheduler
     EXPECT_EQ(status("backplay"), "stopped");
 
     map.tick();  // the next tick opens track 2
