@@ -127,7 +127,11 @@ StartMenu::StartMenu(QWidget* owner, QSize screenPixels, bool menuAtOnce)
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { keepInView(now); });
 }
 
-StartMenu::~StartMenu() = default;
+StartMenu::~StartMenu() {
+    // The widgets going down with the menu move the focus; nothing may reach
+    // keepInView() from a menu that is half destroyed.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 void StartMenu::buildMenuPanel() {
     fraMain_ = blackFrame(this, QStringLiteral("fraMain"), QRect(0, 0, px(kMenuW), px(kMenuH)));

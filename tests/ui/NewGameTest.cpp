@@ -153,6 +153,10 @@ TEST_F(NewGameTest, FiftyNewGamesLeaveNoWidgetsTimersOrMemoryBehind) {
     EXPECT_EQ(QApplication::allWidgets().size(), widgets);
     EXPECT_EQ(map->findChildren<QObject*>().size(), objects);
     ASSERT_GT(kb, 0);
+#ifndef __SANITIZE_ADDRESS__
+    // AddressSanitizer keeps freed memory in quarantine on purpose, so the
+    // resident size says nothing there (the widget and object counts still do).
     EXPECT_LT(residentKb() - kb, 4096) << "resident memory grew from " << kb << " kB";
+#endif
     EXPECT_TRUE(game().mapGenerated);
 }
