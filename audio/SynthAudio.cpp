@@ -75,14 +75,14 @@ std::vector<std::uint8_t> readSmallFile(const std::string& path, std::uintmax_t 
 std::shared_ptr<const std::vector<float>> loadEffect(const std::string& path) {
     const std::vector<std::uint8_t> bytes = readSmallFile(path, kLargestWav);
     if (bytes.empty()) return nullptr;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &buffer, &length))
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &wav, &buffer, &length))
         return nullptr;
     SDL_AudioCVT cvt;
     std::shared_ptr<std::vector<float>> frames;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, GameMixer::kSampleRate) >= 0) {
+    if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, 2, GameMixer::kSampleRate) >= 0) {
         std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
         std::memcpy(work.data(), buffer, length);
         cvt.buf = work.data();

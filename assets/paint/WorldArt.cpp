@@ -94,8 +94,8 @@ QImage paintWorld(int state) {
             if (!land && ice < 0.5f) {
                 const float hx = lx, hy = ly, hz = lz + 1;
                 const float hl = std::sqrt(hx * hx + hy * hy + hz * hz);
-                const float spec = std::pow(std::max(0.f, (nx * hx + ny * hy + nz * hz) / hl), 40.f);
-                lit = add(lit, scale(Rgb{255, 255, 240}, spec * 0.6f));
+                const float shine = std::pow(std::max(0.f, (nx * hx + ny * hy + nz * hz) / hl), 40.f);
+                lit = add(lit, scale(Rgb{255, 255, 240}, shine * 0.6f));
             }
             const float rim = std::pow(1 - nz, 3.f);
 
