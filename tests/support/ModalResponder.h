@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -47,6 +48,21 @@ public:
         return [text](QDialog* d) {
             if (auto* in = qobject_cast<QInputDialog*>(d)) in->setTextValue(text);
             d->accept();
+        };
+    }
+    // Types path into a file dialog's name box, as a player does, and then
+    // accepts. (QFileDialog::selectFile leaves the box alone while it has the
+    // keyboard, and when the box gets it is up to the window system.)
+    static Step chooseFile(const QString& path, bool acceptLater = false) {
+        return [path, acceptLater](QDialog* d) {
+            auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!name) return;
+            name->setText(path);
+            // A later accept lets the next step answer a question the dialog asks.
+            if (acceptLater)
+                QTimer::singleShot(0, d, [d] { d->accept(); });
+            else
+                d->accept();
         };
     }
     static Step reject() {

@@ -45,12 +45,7 @@ TEST(FileDialog, LoadAndSaveWriteNothingOfTheirOwn) {
         })
         .then([&](QDialog* d) {
             look(save)(d);
-            auto* f = static_cast<QFileDialog*>(d);
-            f->setDirectory(games.path());
-            f->selectFile(QStringLiteral("old.sav"));
-            // Accepted from a posted call, so that a question the dialog
-            // might ask is answered by the next step.
-            QTimer::singleShot(0, d, [d] { d->accept(); });
+            ModalResponder::chooseFile(games.filePath(QStringLiteral("old.sav")), /*acceptLater=*/true)(d);
         })
         // Only reached if the dialog asks whether to replace the file.
         .then(ModalResponder::press(QMessageBox::Yes));

@@ -53,8 +53,7 @@ protected:
             auto* f = qobject_cast<QFileDialog*>(d);
             ASSERT_NE(f, nullptr);
             if (folderShown) *folderShown = f->directory().absolutePath();
-            f->selectFile(path);
-            static_cast<QDialog*>(f)->accept();
+            ModalResponder::chooseFile(path)(d);
         };
     }
 
