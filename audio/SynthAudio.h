@@ -33,7 +33,8 @@ public:
         std::string soundFont;  // empty: the best installed game SoundFont
         // Start the device and synthesizer only when start() is called (the
         // game: after its first frame). Until then an "open" is taken and its
-        // track waits; the SoundFont then loads on a thread of its own.
+        // track waits; the sound libraries and the SoundFont then load on a
+        // thread of its own, and the UI thread opens the device after them.
         // Otherwise the first command starts everything at once, in place.
         bool deferStart = false;
         std::chrono::milliseconds retryDevice{4000};  // a failed device is tried again after this

@@ -262,8 +262,7 @@ TEST_F(SynthAudioTest, TheFirstTrackWaitsForAStartAfterTheFirstFrame) {
     QWidget window;
     window.resize(200, 100);
     window.show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return audio.synthReady(); }, 5000));
-    EXPECT_TRUE(audio.audioOpen());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return audio.synthReady() && audio.audioOpen(); }, 5000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return audio.musicPeak() > 0.01f; }, 2000)) << "track 1 is not heard";
     map.tick();
     EXPECT_EQ(map.musicTrack, 2);
