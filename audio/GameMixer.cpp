@@ -106,6 +106,10 @@ bool GameMixer::loadSoundFont(const std::string& path) {
     if (std::filesystem::is_regular_file(path, ec) && (settings = lib().new_fluid_settings())) {
         configureGameSynth(settings);
         synth = lib().new_fluid_synth(settings);
+        // Linear interpolation of the samples: a sixth less work than the
+        // default fourth order, and no difference a listener would pick out
+        // in these instruments at 32 kHz.
+        if (synth) lib().fluid_synth_set_interp_method(synth, -1, FLUID_INTERP_LINEAR);
         QuietGlib quiet;
         if (synth && lib().fluid_synth_sfload(synth, path.c_str(), 1) == FLUID_FAILED) {
             lib().delete_fluid_synth(synth);

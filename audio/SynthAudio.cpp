@@ -102,6 +102,9 @@ std::shared_ptr<const std::vector<float>> loadEffect(const std::string& path) {
 
 }  // namespace
 
+// How long an effect stays decoded after it last started.
+constexpr std::chrono::seconds kKeepEffect{20};
+
 struct SynthAudio::Engine {
     explicit Engine(Options o) : options(std::move(o)) {
         if (options.soundFont.empty()) options.soundFont = installedGameSoundFont();
@@ -118,7 +121,16 @@ struct SynthAudio::Engine {
     std::unique_ptr<QTimer> idleCheck;
     std::unique_ptr<QObject> context;  // for calls from the loader to the UI thread
 
-    std::map<std::string, std::shared_ptr<const std::vector<float>>> effects;  // loaded, by host path
+    // Effects as decoded, by host path. One that has not started for a while
+    // and is not sounding is dropped (a second of effect is 350 KB here, and
+    // the intro's effects are not heard again on the map).
+    struct Effect {
+        std::shared_ptr<const std::vector<float>> frames;
+        Clock::time_point lastStart;
+    };
+    std::map<std::string, Effect> effects;
+
+    void dropUnusedEffects(Clock::time_point now, bool all = false);
 
     void begin(bool inBackground);
     bool openDevice();
@@ -213,14 +225,31 @@ bool SynthAudio::Engine::openDevice() {
 void SynthAudio::Engine::closeDevice() {
     if (idleCheck) idleCheck->stop();
     if (!device) return;
+    // Nothing sounds now: every effect may go.
+    dropUnusedEffects(Clock::now(), /*all=*/true);
     QuietStderr quiet;
     lib().SDL_CloseAudioDevice(device);
     lib().SDL_QuitSubSystem(SDL_INIT_AUDIO);
     device = 0;
 }
 
+void SynthAudio::Engine::dropUnusedEffects(Clock::time_point now, bool all) {
+    bool dropped = false;
+    for (auto it = effects.begin(); it != effects.end();) {
+        // The mixer holds the frames of an effect that sounds.
+        if (it->second.frames.use_count() == 1 && (all || now - it->second.lastStart >= kKeepEffect)) {
+            it = effects.erase(it);
+            dropped = true;
+        } else {
+            ++it;
+        }
+    }
+    if (dropped) malloc_trim(0);  // give the pages back at once
+}
+
 void SynthAudio::Engine::checkIdle() {
     const Clock::time_point now = Clock::now();
+    dropUnusedEffects(now);
     if (mixer.sounding()) lastSound = now;
     else if (now - lastSound >= options.closeIdle) closeDevice();
 }
@@ -292,16 +321,18 @@ void SynthAudio::playSound(const std::string& file) {
     if (found == e.effects.end()) {
         auto frames = loadEffect(path);
         if (!frames) return;  // missing or unreadable: silence, and another try next time
-        found = e.effects.emplace(path, std::move(frames)).first;
+        found = e.effects.emplace(path, Engine::Effect{std::move(frames), {}}).first;
     }
     e.lastSound = Clock::now();
-    e.mixer.startEffect(path, found->second);
+    found->second.lastStart = e.lastSound;
+    e.mixer.startEffect(path, found->second.frames);
 }
 
 bool SynthAudio::audioOpen() const { return engine_->device != 0; }
 bool SynthAudio::synthReady() const { return engine_->mixer.synthState() == GameMixer::Synth::Ready; }
 bool SynthAudio::synthFailed() const { return engine_->mixer.synthState() == GameMixer::Synth::Failed; }
 int SynthAudio::effectsPlaying() const { return engine_->mixer.effectsPlaying(); }
+int SynthAudio::effectsDecoded() const { return static_cast<int>(engine_->effects.size()); }
 float SynthAudio::musicPeak() const { return engine_->mixer.musicPeak(); }
 
 namespace {

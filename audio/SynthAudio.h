@@ -64,6 +64,7 @@ public:
     bool synthReady() const;         // the SoundFont is loaded
     bool synthFailed() const;        // the SoundFont could not be loaded
     int effectsPlaying() const;      // effects sounding now
+    int effectsDecoded() const;      // effects kept decoded for the next start
     float musicPeak() const;         // peak of the music in the latest audio block, 0..1
 
     struct Engine;  // the device, the mixer and the loader, inside SynthAudio.cpp
