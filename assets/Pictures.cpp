@@ -8,12 +8,16 @@ static void registerPictureResources() { Q_INIT_RESOURCE(pictures); }
 
 namespace sv::pictures {
 
-QPixmap named(const QString& file) {
+QPixmap decode(const QString& file) {
     static const bool registered = (registerPictureResources(), true);
     (void)registered;
+    return QPixmap(QStringLiteral(":/pictures/") + file);
+}
+
+QPixmap named(const QString& file) {
     static QHash<QString, QPixmap> loaded;
     auto it = loaded.find(file);
-    if (it == loaded.end()) it = loaded.insert(file, QPixmap(QStringLiteral(":/pictures/") + file));
+    if (it == loaded.end()) it = loaded.insert(file, decode(file));
     return *it;
 }
 

@@ -25,5 +25,8 @@ QPixmap starField();
 // for ":/pictures/sun.png". Loaded on first use and kept; a name that is not
 // among them gives a null pixmap.
 QPixmap named(const QString& file);
+// The same, decoded afresh and not kept: for pictures that one screen uses
+// for a while and then never again (the intro's).
+QPixmap decode(const QString& file);
 
 }  // namespace sv::pictures

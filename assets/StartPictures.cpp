@@ -4,6 +4,6 @@
 
 namespace sv::pictures {
 
-QPixmap starShips() { return named(QLatin1String(pictureFile::kStarShips)); }
+QPixmap starShips() { return decode(QLatin1String(pictureFile::kStarShips)); }
 
 }  // namespace sv::pictures

@@ -6,9 +6,13 @@
 #include <cmath>
 #include <filesystem>
 
+#include "audio/AudioLibraries.h"
+
 namespace sv {
 
 namespace {
+
+const AudioLibraries& lib() { return audioLib(); }
 
 // The synthesizer's output level. With it the six tracks measure -20 LUFS
 // (within 1.5 LU) with true peaks below -1 dBFS, as tests/audio checks.
@@ -27,7 +31,7 @@ void silenceFluidSynth() {
     static std::once_flag once;
     std::call_once(once, [] {
         for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
-            fluid_set_log_function(level, discardFluidLog, nullptr);
+            lib().fluid_set_log_function(level, discardFluidLog, nullptr);
     });
 }
 
@@ -65,48 +69,56 @@ std::string installedGameSoundFont() {
 }
 
 void configureGameSynth(fluid_settings_t* s) {
-    fluid_settings_setnum(s, "synth.sample-rate", GameMixer::kSampleRate);
-    fluid_settings_setnum(s, "synth.gain", kMusicGain);
-    fluid_settings_setint(s, "synth.chorus.active", 0);
-    fluid_settings_setint(s, "synth.reverb.active", 1);
-    fluid_settings_setnum(s, "synth.reverb.room-size", 0.55);
-    fluid_settings_setnum(s, "synth.reverb.damp", 0.45);
-    fluid_settings_setnum(s, "synth.reverb.width", 0.8);
-    fluid_settings_setnum(s, "synth.reverb.level", 0.5);
-    fluid_settings_setint(s, "synth.polyphony", 48);
-    fluid_settings_setint(s, "synth.cpu-cores", 1);
+    lib().fluid_settings_setnum(s, "synth.sample-rate", GameMixer::kSampleRate);
+    lib().fluid_settings_setnum(s, "synth.gain", kMusicGain);
+    lib().fluid_settings_setint(s, "synth.chorus.active", 0);
+    lib().fluid_settings_setint(s, "synth.reverb.active", 1);
+    lib().fluid_settings_setnum(s, "synth.reverb.room-size", 0.55);
+    lib().fluid_settings_setnum(s, "synth.reverb.damp", 0.45);
+    lib().fluid_settings_setnum(s, "synth.reverb.width", 0.8);
+    lib().fluid_settings_setnum(s, "synth.reverb.level", 0.5);
+    lib().fluid_settings_setint(s, "synth.polyphony", 48);
+    lib().fluid_settings_setint(s, "synth.cpu-cores", 1);
     // Only the samples of the instruments a track uses are read and decoded.
-    fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
-    fluid_settings_setstr(s, "player.timing-source", "sample");
+    lib().fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
+    lib().fluid_settings_setstr(s, "player.timing-source", "sample");
 }
 
 GameMixer::GameMixer() = default;
 
 GameMixer::~GameMixer() {
     std::lock_guard<std::mutex> guard(lock_);
-    if (track_ && track_->player) delete_fluid_player(track_->player);
+    if (track_ && track_->player) lib().delete_fluid_player(track_->player);
     track_.reset();
-    if (fluid_) delete_fluid_synth(fluid_);
-    if (settings_) delete_fluid_settings(settings_);
+    if (fluid_) lib().delete_fluid_synth(fluid_);
+    if (settings_) lib().delete_fluid_settings(settings_);
 }
 
 bool GameMixer::loadSoundFont(const std::string& path) {
+    if (!loadAudioLibraries()) {
+        noSoundFont();
+        return false;
+    }
     silenceFluidSynth();
     std::error_code ec;
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
-    if (std::filesystem::is_regular_file(path, ec) && (settings = new_fluid_settings())) {
+    if (std::filesystem::is_regular_file(path, ec) && (settings = lib().new_fluid_settings())) {
         configureGameSynth(settings);
-        synth = new_fluid_synth(settings);
+        synth = lib().new_fluid_synth(settings);
+        // Linear interpolation of the samples: a sixth less work than the
+        // default fourth order, and no difference a listener would pick out
+        // in these instruments at 32 kHz.
+        if (synth) lib().fluid_synth_set_interp_method(synth, -1, FLUID_INTERP_LINEAR);
         QuietGlib quiet;
-        if (synth && fluid_synth_sfload(synth, path.c_str(), 1) == FLUID_FAILED) {
-            delete_fluid_synth(synth);
+        if (synth && lib().fluid_synth_sfload(synth, path.c_str(), 1) == FLUID_FAILED) {
+            lib().delete_fluid_synth(synth);
             synth = nullptr;
         }
     }
     std::lock_guard<std::mutex> guard(lock_);
     if (!synth) {
-        if (settings) delete_fluid_settings(settings);
+        if (settings) lib().delete_fluid_settings(settings);
         synth_ = Synth::Failed;
         return false;
     }
@@ -114,6 +126,11 @@ bool GameMixer::loadSoundFont(const std::string& path) {
     settings_ = settings;
     synth_ = Synth::Ready;
     return true;
+}
+
+void GameMixer::abandonWaiting() {
+    std::lock_guard<std::mutex> guard(lock_);
+    if (track_ && track_->state == TrackState::Waiting) track_->state = TrackState::Stopped;
 }
 
 void GameMixer::noSoundFont() {
@@ -141,7 +158,7 @@ void GameMixer::play() {
     if (!track_) return;
     Track& t = *track_;
     if (t.state == TrackState::Paused && t.player) {
-        fluid_player_play(t.player);
+        lib().fluid_player_play(t.player);
         t.state = TrackState::Playing;
         return;
     }
@@ -160,7 +177,7 @@ void GameMixer::pause() {
         return;
     }
     if (t.state != TrackState::Playing || ended()) return;
-    fluid_player_stop(t.player);  // keeps its place
+    lib().fluid_player_stop(t.player);  // keeps its place
     t.state = TrackState::Paused;
 }
 
@@ -200,27 +217,27 @@ bool GameMixer::ended() const {
     const fluid_player_t* p = track_ ? track_->player : nullptr;
     if (!p) return true;
     auto* player = const_cast<fluid_player_t*>(p);
-    if (fluid_player_get_status(player) == FLUID_PLAYER_DONE) return true;
-    long total = fluid_player_get_total_ticks(player);
+    if (lib().fluid_player_get_status(player) == FLUID_PLAYER_DONE) return true;
+    long total = lib().fluid_player_get_total_ticks(player);
     if (total <= 0) total = track_->lastEventTick;  // not yet loaded by the audio thread
-    return fluid_player_get_current_tick(player) >= total;
+    return lib().fluid_player_get_current_tick(player) >= total;
 }
 
 void GameMixer::dropPlayer() {
     bool hadPlayer = false;
     if (track_ && track_->player) {
-        fluid_player_stop(track_->player);
-        delete_fluid_player(track_->player);
+        lib().fluid_player_stop(track_->player);
+        lib().delete_fluid_player(track_->player);
         track_->player = nullptr;
         hadPlayer = true;
     }
     if (!fluid_ || (!hadPlayer && !ringing_)) return;
     // What still rings fades out in the next blocks; then the synthesizer is
     // reset (notes, controllers, reverb) for the next track.
-    if (ringing_ || fluid_synth_get_active_voice_count(fluid_) > 0) {
+    if (ringing_ || lib().fluid_synth_get_active_voice_count(fluid_) > 0) {
         if (fadeLeft_ == 0) fadeLeft_ = kFadeFrames;
     } else {
-        fluid_synth_system_reset(fluid_);
+        lib().fluid_synth_system_reset(fluid_);
         draining_ = true;
         drained_ = 0;
     }
@@ -234,13 +251,13 @@ bool GameMixer::startWaiting() {
     }
     if (synth_ != Synth::Ready || fadeLeft_ > 0 || draining_) return false;
     Track& t = *track_;
-    t.player = new_fluid_player(fluid_);
-    if (t.player && fluid_player_add_mem(t.player, t.midi.data(), t.midi.size()) == FLUID_OK &&
-        fluid_player_play(t.player) == FLUID_OK) {
+    t.player = lib().new_fluid_player(fluid_);
+    if (t.player && lib().fluid_player_add_mem(t.player, t.midi.data(), t.midi.size()) == FLUID_OK &&
+        lib().fluid_player_play(t.player) == FLUID_OK) {
         t.state = TrackState::Playing;
         return true;
     }
-    if (t.player) delete_fluid_player(t.player);
+    if (t.player) lib().delete_fluid_player(t.player);
     t.player = nullptr;
     t.state = TrackState::Stopped;
     return false;
@@ -275,8 +292,8 @@ void GameMixer::render(float* out, int frames) {
     if (fluid_ && !draining_) {
         startWaiting();
         const bool playing = track_ && track_->state == TrackState::Playing;
-        if (playing || fadeLeft_ > 0 || ringing_ || fluid_synth_get_active_voice_count(fluid_) > 0) {
-            fluid_synth_write_float(fluid_, frames, out, 0, 2, out, 1, 2);
+        if (playing || fadeLeft_ > 0 || ringing_ || lib().fluid_synth_get_active_voice_count(fluid_) > 0) {
+            lib().fluid_synth_write_float(fluid_, frames, out, 0, 2, out, 1, 2);
             if (fadeLeft_ > 0) {
                 for (int i = 0; i < frames; ++i) {
                     const float g = fadeLeft_ > 0 ? static_cast<float>(--fadeLeft_) / kFadeFrames : 0.0f;
@@ -284,13 +301,13 @@ void GameMixer::render(float* out, int frames) {
                     out[2 * i + 1] *= g;
                 }
                 if (fadeLeft_ == 0) {
-                    fluid_synth_system_reset(fluid_);
+                    lib().fluid_synth_system_reset(fluid_);
                     draining_ = true;
                     drained_ = 0;
                 }
             }
             for (std::size_t i = 0; i < samples; ++i) peak = std::max(peak, std::fabs(out[i]));
-            ringing_ = fluid_synth_get_active_voice_count(fluid_) > 0;
+            ringing_ = lib().fluid_synth_get_active_voice_count(fluid_) > 0;
         }
     }
     musicPeak_.store(peak, std::memory_order_relaxed);
@@ -312,7 +329,7 @@ void GameMixer::drain(int frames) {
     drain_.resize(2 * kStep);
     for (int done = 0; done < frames && draining_; done += kStep) {
         std::fill(drain_.begin(), drain_.end(), 0.0f);
-        fluid_synth_write_float(fluid_, kStep, drain_.data(), 0, 2, drain_.data(), 1, 2);
+        lib().fluid_synth_write_float(fluid_, kStep, drain_.data(), 0, 2, drain_.data(), 1, 2);
         float p = 0;
         for (float v : drain_) p = std::max(p, std::fabs(v));
         drained_ += kStep;

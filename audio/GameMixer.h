@@ -62,6 +62,7 @@ public:
     void pause();
     void stop();        // back to the start, fading out
     Mode mode();        // Stopped once the track has played to its last event
+    void abandonWaiting();  // a track waiting to start ends as stopped (no audio device)
 
     // --- effects -------------------------------------------------------------
     // Each key has one voice: a new start restarts it, different keys sound

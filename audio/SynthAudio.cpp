@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "audio/AudioLibraries.h"
 #include "audio/GameMixer.h"
 #include "audio/MediaCommand.h"
 #include "audio/MidiFile.h"
@@ -28,6 +29,8 @@ namespace sv {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+const AudioLibraries& lib() { return audioLib(); }
 
 constexpr int kBlockFrames = 2048;  // 64 ms per audio block
 constexpr std::uintmax_t kLargestMidi = 4 << 20;
@@ -78,26 +81,29 @@ std::shared_ptr<const std::vector<float>> loadEffect(const std::string& path) {
     SDL_AudioSpec wav{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &wav, &buffer, &length))
+    if (!lib().SDL_LoadWAV_RW(lib().SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &wav, &buffer, &length))
         return nullptr;
     SDL_AudioCVT cvt;
     std::shared_ptr<std::vector<float>> frames;
-    if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, 2, GameMixer::kSampleRate) >= 0) {
+    if (lib().SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, 2, GameMixer::kSampleRate) >= 0) {
         std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
         std::memcpy(work.data(), buffer, length);
         cvt.buf = work.data();
         cvt.len = static_cast<int>(length);
-        if (cvt.needed == 0 || SDL_ConvertAudio(&cvt) == 0) {
+        if (cvt.needed == 0 || lib().SDL_ConvertAudio(&cvt) == 0) {
             const int bytesOut = cvt.needed ? cvt.len_cvt : static_cast<int>(length);
             frames = std::make_shared<std::vector<float>>(static_cast<std::size_t>(bytesOut) / sizeof(float) / 2 * 2);
             std::memcpy(frames->data(), work.data(), frames->size() * sizeof(float));
         }
     }
-    SDL_FreeWAV(buffer);
+    lib().SDL_FreeWAV(buffer);
     return frames;
 }
 
 }  // namespace
+
+// How long an effect stays decoded after it last started.
+constexpr std::chrono::seconds kKeepEffect{20};
 
 struct SynthAudio::Engine {
     explicit Engine(Options o) : options(std::move(o)) {
@@ -113,8 +119,18 @@ struct SynthAudio::Engine {
     std::optional<Clock::time_point> failedAt;  // the latest failed try to open the device
     Clock::time_point lastSound;
     std::unique_ptr<QTimer> idleCheck;
+    std::unique_ptr<QObject> context;  // for calls from the loader to the UI thread
 
-    std::map<std::string, std::shared_ptr<const std::vector<float>>> effects;  // loaded, by host path
+    // Effects as decoded, by host path. One that has not started for a while
+    // and is not sounding is dropped (a second of effect is 350 KB here, and
+    // the intro's effects are not heard again on the map).
+    struct Effect {
+        std::shared_ptr<const std::vector<float>> frames;
+        Clock::time_point lastStart;
+    };
+    std::map<std::string, Effect> effects;
+
+    void dropUnusedEffects(Clock::time_point now, bool all = false);
 
     void begin(bool inBackground);
     bool openDevice();
@@ -144,29 +160,39 @@ private:
 void SynthAudio::Engine::begin(bool inBackground) {
     if (started) return;
     started = true;
-    openDevice();
-    if (options.soundFont.empty()) {
-        mixer.noSoundFont();
-    } else if (inBackground) {
-        loader = std::thread([this] {
-            mixer.loadSoundFont(options.soundFont);
-            // The start-up's passing buffers (pictures decoded, the
-            // SoundFont's reading) go back to the system.
-            malloc_trim(0);
-        });
-    } else {
-        mixer.loadSoundFont(options.soundFont);
+    if (!inBackground) {
+        openDevice();
+        if (options.soundFont.empty()) mixer.noSoundFont();
+        else mixer.loadSoundFont(options.soundFont);
+        return;
     }
+    // The libraries and the SoundFont load on a thread of their own; then the
+    // UI thread opens the device for the track that waits.
+    context = std::make_unique<QObject>();
+    loader = std::thread([this, ui = context.get()] {
+        if (options.soundFont.empty() || !mixer.loadSoundFont(options.soundFont)) mixer.noSoundFont();
+        loadAudioLibraries();
+        // The start-up's passing buffers (pictures decoded, the SoundFont's
+        // reading) go back to the system.
+        malloc_trim(0);
+        QMetaObject::invokeMethod(ui, [this] {
+            if (!openDevice()) mixer.abandonWaiting();  // the poll moves on and tries again later
+        }, Qt::QueuedConnection);
+    });
 }
 
 bool SynthAudio::Engine::openDevice() {
     if (device) return true;
     const Clock::time_point now = Clock::now();
     if (failedAt && now - *failedAt < options.retryDevice) return false;
+    if (!loadAudioLibraries()) {
+        failedAt = now;
+        return false;
+    }
     {
         QuietStderr quiet;
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        lib().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (lib().SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
             SDL_AudioSpec want{};
             want.freq = GameMixer::kSampleRate;
             want.format = AUDIO_F32SYS;
@@ -174,8 +200,8 @@ bool SynthAudio::Engine::openDevice() {
             want.samples = kBlockFrames;
             want.callback = &Engine::render;
             want.userdata = this;
-            device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-            if (!device) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            device = lib().SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+            if (!device) lib().SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
     }
     if (!device) {
@@ -184,7 +210,7 @@ bool SynthAudio::Engine::openDevice() {
     }
     failedAt.reset();
     lastSound = now;
-    SDL_PauseAudioDevice(device, 0);
+    lib().SDL_PauseAudioDevice(device, 0);
     if (QCoreApplication::instance()) {
         if (!idleCheck) {
             idleCheck = std::make_unique<QTimer>();
@@ -199,14 +225,31 @@ bool SynthAudio::Engine::openDevice() {
 void SynthAudio::Engine::closeDevice() {
     if (idleCheck) idleCheck->stop();
     if (!device) return;
+    // Nothing sounds now: every effect may go.
+    dropUnusedEffects(Clock::now(), /*all=*/true);
     QuietStderr quiet;
-    SDL_CloseAudioDevice(device);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    lib().SDL_CloseAudioDevice(device);
+    lib().SDL_QuitSubSystem(SDL_INIT_AUDIO);
     device = 0;
+}
+
+void SynthAudio::Engine::dropUnusedEffects(Clock::time_point now, bool all) {
+    bool dropped = false;
+    for (auto it = effects.begin(); it != effects.end();) {
+        // The mixer holds the frames of an effect that sounds.
+        if (it->second.frames.use_count() == 1 && (all || now - it->second.lastStart >= kKeepEffect)) {
+            it = effects.erase(it);
+            dropped = true;
+        } else {
+            ++it;
+        }
+    }
+    if (dropped) malloc_trim(0);  // give the pages back at once
 }
 
 void SynthAudio::Engine::checkIdle() {
     const Clock::time_point now = Clock::now();
+    dropUnusedEffects(now);
     if (mixer.sounding()) lastSound = now;
     else if (now - lastSound >= options.closeIdle) closeDevice();
 }
@@ -261,6 +304,7 @@ void SynthAudio::start() { engine_->begin(engine_->options.deferStart); }
 void SynthAudio::shutdown() {
     closeAll();
     if (engine_->loader.joinable()) engine_->loader.join();
+    engine_->context.reset();  // drops a call the loader left behind
     engine_->closeDevice();
     engine_->idleCheck.reset();
 }
@@ -277,16 +321,18 @@ void SynthAudio::playSound(const std::string& file) {
     if (found == e.effects.end()) {
         auto frames = loadEffect(path);
         if (!frames) return;  // missing or unreadable: silence, and another try next time
-        found = e.effects.emplace(path, std::move(frames)).first;
+        found = e.effects.emplace(path, Engine::Effect{std::move(frames), {}}).first;
     }
     e.lastSound = Clock::now();
-    e.mixer.startEffect(path, found->second);
+    found->second.lastStart = e.lastSound;
+    e.mixer.startEffect(path, found->second.frames);
 }
 
 bool SynthAudio::audioOpen() const { return engine_->device != 0; }
 bool SynthAudio::synthReady() const { return engine_->mixer.synthState() == GameMixer::Synth::Ready; }
 bool SynthAudio::synthFailed() const { return engine_->mixer.synthState() == GameMixer::Synth::Failed; }
 int SynthAudio::effectsPlaying() const { return engine_->mixer.effectsPlaying(); }
+int SynthAudio::effectsDecoded() const { return static_cast<int>(engine_->effects.size()); }
 float SynthAudio::musicPeak() const { return engine_->mixer.musicPeak(); }
 
 namespace {

@@ -33,7 +33,8 @@ public:
         std::string soundFont;  // empty: the best installed game SoundFont
         // Start the device and synthesizer only when start() is called (the
         // game: after its first frame). Until then an "open" is taken and its
-        // track waits; the SoundFont then loads on a thread of its own.
+        // track waits; the sound libraries and the SoundFont then load on a
+        // thread of its own, and the UI thread opens the device after them.
         // Otherwise the first command starts everything at once, in place.
         bool deferStart = false;
         std::chrono::milliseconds retryDevice{4000};  // a failed device is tried again after this
@@ -63,6 +64,7 @@ public:
     bool synthReady() const;         // the SoundFont is loaded
     bool synthFailed() const;        // the SoundFont could not be loaded
     int effectsPlaying() const;      // effects sounding now
+    int effectsDecoded() const;      // effects kept decoded for the next start
     float musicPeak() const;         // peak of the music in the latest audio block, 0..1
 
     struct Engine;  // the device, the mixer and the loader, inside SynthAudio.cpp

@@ -1,6 +1,7 @@
 #include "intro/IntroPics.h"
 
 #include <QDir>
+#include <QImageReader>
 
 #include "assets/Pictures.h"
 
@@ -9,29 +10,47 @@
 namespace sv {
 
 namespace {
-// The pictures are painted by the build and embedded under ":/pictures/".
-QPixmap builtIn(const QString& file) { return pictures::named(file); }
 constexpr char kSeriesLetter[] = {'A', 'B', 'C'};
+
+// Decodes an embedded picture into slot on first use.
+const QPixmap& once(QPixmap& slot, const QString& file) {
+    if (slot.isNull()) slot = pictures::decode(file);
+    return slot;
+}
 }  // namespace
 
-IntroPics::IntroPics() {
-    for (int s = 0; s < 3; ++s)
-        for (int f = 0; f < intro::kBlastFrames; ++f) blasts_[s][f] = builtIn(paint::introFile::blast(kSeriesLetter[s], f));
-    for (int k = 0; k < intro::kTargets; ++k) missiles_[k] = builtIn(paint::introFile::missile(k));
-    for (int k = 0; k < intro::kShips; ++k) ships_[k] = builtIn(paint::introFile::ship(k));
-    star_ = builtIn(paint::introFile::kBrightStar);
-}
-
 const QPixmap& IntroPics::blast(intro::Series s, int frame) const {
-    return blasts_[std::clamp(int(s), 0, 2)][std::clamp(frame, 0, intro::kBlastFrames - 1)];
+    const int series = std::clamp(int(s), 0, 2);
+    const int f = std::clamp(frame, 0, intro::kBlastFrames - 1);
+    return once(blasts_[series][f], paint::introFile::blast(kSeriesLetter[series], f));
 }
 
-std::array<QPixmap, intro::kWorldPictures> loadWorldPictures(const QString& programFolder) {
-    std::array<QPixmap, intro::kWorldPictures> pics;
-    const QDir dir(programFolder + QStringLiteral("/Pictures"));
-    for (int k = 0; k < intro::kWorldPictures; ++k)
-        pics[k] = QPixmap(dir.filePath(paint::introFile::world(k) + QStringLiteral(".gif")), "GIF");
-    return pics;
+const QPixmap& IntroPics::missile(int k) const {
+    k = std::clamp(k, 0, intro::kTargets - 1);
+    return once(missiles_[k], paint::introFile::missile(k));
+}
+
+const QPixmap& IntroPics::ship(int k) const {
+    k = std::clamp(k, 0, intro::kShips - 1);
+    return once(ships_[k], paint::introFile::ship(k));
+}
+
+const QPixmap& IntroPics::brightStar() const { return once(star_, paint::introFile::kBrightStar); }
+
+WorldPictures::WorldPictures(const QString& programFolder)
+    : folder_(programFolder + QStringLiteral("/Pictures")) {
+    QImageReader first(QDir(folder_).filePath(paint::introFile::world(0) + QStringLiteral(".gif")), "GIF");
+    size_ = first.size();
+    if (!size_.isValid()) size_ = QSize();
+}
+
+const QPixmap& WorldPictures::at(int index) const {
+    const int k = std::clamp(index, 0, intro::kWorldPictures - 1);
+    if (!tried_[k]) {
+        tried_[k] = true;
+        pictures_[k] = QPixmap(QDir(folder_).filePath(paint::introFile::world(k) + QStringLiteral(".gif")), "GIF");
+    }
+    return pictures_[k];
 }
 
 }  // namespace sv

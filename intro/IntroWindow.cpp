@@ -52,15 +52,16 @@ IntroWindow::IntroWindow(QSize screenPixels, QWidget* owner, const QString& prog
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint),
       screen_(screenPixels),
       machine_(*this, rng()),
+      worldPictures_(programFolder),
       canvas_(screenPixels) {
     setObjectName(QStringLiteral("frmIntro"));
     setWindowTitle(QStringLiteral("Intro"));
     setModal(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    // Load: the picture store, the world pictures, the window over the screen.
+    // Load: the picture store and the window over the screen. The pictures
+    // themselves are decoded when first shown.
     frmIntroPics_ = std::make_unique<IntroPics>();
-    worldPictures_ = loadWorldPictures(programFolder);
     setFixedSize(screen_);
     move(0, 0);
 
@@ -68,13 +69,10 @@ IntroWindow::IntroWindow(QSize screenPixels, QWidget* owner, const QString& prog
     connect(imgWorld_, &IntroPicture::clicked, this, &IntroWindow::clickWindow);
     for (int k = 0; k < kTargets; ++k) {
         imgTarget_[k] = new IntroPicture(this, arrayName("imgTarget", k), false);
-        const QPixmap& frame0 = frmIntroPics_->blast(targetSeries(k), 0);
-        imgTarget_[k]->setPixmap(frame0);
         imgTarget_[k]->resize(twipSize(seriesSize(targetSeries(k)).width, seriesSize(targetSeries(k)).height));
     }
     for (int k = 0; k < kTargets; ++k) {
         imgMissile_[k] = new IntroPicture(this, arrayName("imgMissile", k), false);
-        imgMissile_[k]->setPixmap(frmIntroPics_->missile(k));
         imgMissile_[k]->resize(twipSize(Designs::kMissile[k].width, Designs::kMissile[k].height));
     }
     lblTitle_ = new IntroPicture(this, QStringLiteral("lblTitle"), true);
@@ -84,12 +82,10 @@ IntroWindow::IntroWindow(QSize screenPixels, QWidget* owner, const QString& prog
     setTitleLevel(0);
     for (int k = 0; k < kShips; ++k) {
         imgShip_[k] = new IntroPicture(this, arrayName("imgShip", k), false);
-        imgShip_[k]->setPixmap(frmIntroPics_->ship(k));
         imgShip_[k]->resize(twipSize(Designs::kShip[k].width, Designs::kShip[k].height));
     }
     for (int k = 0; k < kBrightStars; ++k) {
         imgStar_[k] = new IntroPicture(this, arrayName("imgStar", k), false);
-        imgStar_[k]->setPixmap(frmIntroPics_->brightStar());
         imgStar_[k]->resize(twipSize(Designs::kStar.width, Designs::kStar.height));
     }
     for (int t = 0; t < kTimers; ++t) {
@@ -102,8 +98,8 @@ IntroWindow::IntroWindow(QSize screenPixels, QWidget* owner, const QString& prog
     Layout layout;
     layout.width = twips(screen_.width());
     layout.height = twips(screen_.height());
-    if (!worldPictures_[0].isNull())
-        layout.world = {twips(worldPictures_[0].width()), twips(worldPictures_[0].height())};
+    if (!worldPictures_.size().isEmpty())
+        layout.world = {twips(worldPictures_.size().width()), twips(worldPictures_.size().height())};
     layout.titleHeight = twips(QFontMetrics(cardFont(36)).height());
     const int titleTop = px(layout.height / 2.0 - layout.titleHeight / 2.0);
     lblTitle_->setGeometry(0, titleTop, screen_.width(), QFontMetrics(cardFont(50)).height() + 4);
@@ -203,7 +199,21 @@ IntroPicture* IntroWindow::picture(Picture p, int k) const {
     return imgWorld_;
 }
 
-void IntroWindow::setPictureVisible(Picture p, int k, bool visible) { picture(p, k)->setVisible(visible); }
+void IntroWindow::setPictureVisible(Picture p, int k, bool visible) {
+    IntroPicture* shown = picture(p, k);
+    // A picture gets its pixmap when it first shows (a target keeps the
+    // frame it was last given).
+    if (visible && shown->pixmap().isNull()) {
+        switch (p) {
+            case Picture::World: break;  // set by setWorldPicture
+            case Picture::Target: shown->setPixmap(frmIntroPics_->blast(targetSeries(k), 0)); break;
+            case Picture::Missile: shown->setPixmap(frmIntroPics_->missile(k)); break;
+            case Picture::Ship: shown->setPixmap(frmIntroPics_->ship(k)); break;
+            case Picture::Star: shown->setPixmap(frmIntroPics_->brightStar()); break;
+        }
+    }
+    shown->setVisible(visible);
+}
 
 void IntroWindow::movePicture(Picture p, int k, double left, double top) { picture(p, k)->move(twipPoint(left, top)); }
 
@@ -212,7 +222,7 @@ void IntroWindow::setTargetFrame(int k, Series s, int frame) {
 }
 
 void IntroWindow::setWorldPicture(int index) {
-    const QPixmap& pm = worldPictures_[std::clamp(index, 0, kWorldPictures - 1)];
+    const QPixmap& pm = worldPictures_.at(index);
     if (pm.isNull()) {
         imgWorld_->clear();  // a picture that could not be read leaves the step empty
     } else {

@@ -100,7 +100,7 @@ private:
     QSize screen_;
     intro::IntroMachine machine_;
     std::unique_ptr<IntroPics> frmIntroPics_;
-    std::array<QPixmap, intro::kWorldPictures> worldPictures_;
+    WorldPictures worldPictures_;
     StarCanvas canvas_;
     bool canvasDirty_ = false;
     bool activated_ = false;

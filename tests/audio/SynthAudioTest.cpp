@@ -262,8 +262,7 @@ TEST_F(SynthAudioTest, TheFirstTrackWaitsForAStartAfterTheFirstFrame) {
     QWidget window;
     window.resize(200, 100);
     window.show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return audio.synthReady(); }, 5000));
-    EXPECT_TRUE(audio.audioOpen());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return audio.synthReady() && audio.audioOpen(); }, 5000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return audio.musicPeak() > 0.01f; }, 2000)) << "track 1 is not heard";
     map.tick();
     EXPECT_EQ(map.musicTrack, 2);
@@ -282,6 +281,12 @@ TEST_F(SynthAudioTest, TheDeviceClosesInSilence) {
 
     modSound::PlayBlastA();
     EXPECT_TRUE(audio.audioOpen());
+    EXPECT_EQ(audio.effectsDecoded(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !audio.audioOpen(); }, 3000)) << "open after the effect ended";
+    // Its decoded sound went with the device, and it sounds again when asked.
+    EXPECT_EQ(audio.effectsDecoded(), 0);
+    modSound::PlayBlastA();
+    EXPECT_EQ(audio.effectsPlaying(), 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !audio.audioOpen(); }, 3000)) << "open after the effect ended";
     modSound::PlayFear();
     EXPECT_TRUE(audio.audioOpen());

@@ -43,11 +43,14 @@ TEST(IntroWindow, ThePictureStoreHoldsEveryPictureAtItsSize) {
 }
 
 TEST(IntroWindow, TheWorldPicturesBesideTheProgramAreReadAsGif) {
-    const auto pics = loadWorldPictures(programFolder());
-    for (const QPixmap& pm : pics) EXPECT_EQ(pm.size(), QSize(553, 435));
+    const WorldPictures pics(programFolder());
+    EXPECT_EQ(pics.size(), QSize(553, 435));
+    for (int k = 0; k < kWorldPictures; ++k) EXPECT_EQ(pics.at(k).size(), QSize(553, 435)) << k;
     // Seven different states, not one picture seven times.
-    for (int k = 1; k < kWorldPictures; ++k) EXPECT_NE(pics[k].toImage(), pics[k - 1].toImage()) << k;
-    for (const QPixmap& pm : loadWorldPictures(QStringLiteral("/nonexistent"))) EXPECT_TRUE(pm.isNull());
+    for (int k = 1; k < kWorldPictures; ++k) EXPECT_NE(pics.at(k).toImage(), pics.at(k - 1).toImage()) << k;
+    const WorldPictures missing(QStringLiteral("/nonexistent"));
+    EXPECT_TRUE(missing.size().isEmpty());
+    for (int k = 0; k < kWorldPictures; ++k) EXPECT_TRUE(missing.at(k).isNull()) << k;
 }
 
 TEST(IntroWindow, WithoutClicksTheIntroEndsInTheStartMenu) {
