@@ -1,6 +1,7 @@
 #include "assets/Pictures.h"
 
 #include <QHash>
+#include <QImage>
 
 // The PNG files written by the painting tool at build time, compiled into the
 // program by rcc under the name "pictures".
@@ -8,10 +9,18 @@ static void registerPictureResources() { Q_INIT_RESOURCE(pictures); }
 
 namespace sv::pictures {
 
+QPixmap readPixmap(const QString& path, const char* format) {
+    // Through QImage: QPixmap's own loading would also keep every picture in
+    // Qt's global pixmap cache (up to 10 MB), including the ones a screen
+    // drops when it closes.
+    QImage image(path, format);
+    return QPixmap::fromImage(std::move(image));
+}
+
 QPixmap decode(const QString& file) {
     static const bool registered = (registerPictureResources(), true);
     (void)registered;
-    return QPixmap(QStringLiteral(":/pictures/") + file);
+    return readPixmap(QStringLiteral(":/pictures/") + file);
 }
 
 QPixmap named(const QString& file) {

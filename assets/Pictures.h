@@ -28,5 +28,7 @@ QPixmap named(const QString& file);
 // The same, decoded afresh and not kept: for pictures that one screen uses
 // for a while and then never again (the intro's).
 QPixmap decode(const QString& file);
+// A picture file read into a pixmap that nothing else keeps.
+QPixmap readPixmap(const QString& path, const char* format = nullptr);
 
 }  // namespace sv::pictures

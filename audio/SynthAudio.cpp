@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <fcntl.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -23,6 +22,7 @@
 #include "audio/GameMixer.h"
 #include "audio/MediaCommand.h"
 #include "audio/MidiFile.h"
+#include "platform/Memory.h"
 
 namespace sv {
 
@@ -174,7 +174,7 @@ void SynthAudio::Engine::begin(bool inBackground) {
         loadAudioLibraries();
         // The start-up's passing buffers (pictures decoded, the SoundFont's
         // reading) go back to the system.
-        malloc_trim(0);
+        returnFreedMemory();
         QMetaObject::invokeMethod(ui, [this] {
             if (!openDevice()) mixer.abandonWaiting();  // the poll moves on and tries again later
         }, Qt::QueuedConnection);
@@ -244,7 +244,7 @@ void SynthAudio::Engine::dropUnusedEffects(Clock::time_point now, bool all) {
             ++it;
         }
     }
-    if (dropped) malloc_trim(0);  // give the pages back at once
+    if (dropped) returnFreedMemory();
 }
 
 void SynthAudio::Engine::checkIdle() {

@@ -48,7 +48,7 @@ const QPixmap& WorldPictures::at(int index) const {
     const int k = std::clamp(index, 0, intro::kWorldPictures - 1);
     if (!tried_[k]) {
         tried_[k] = true;
-        pictures_[k] = QPixmap(QDir(folder_).filePath(paint::introFile::world(k) + QStringLiteral(".gif")), "GIF");
+        pictures_[k] = pictures::readPixmap(QDir(folder_).filePath(paint::introFile::world(k) + QStringLiteral(".gif")), "GIF");
     }
     return pictures_[k];
 }

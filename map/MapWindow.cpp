@@ -21,6 +21,7 @@
 #include "map/Selection.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/Memory.h"
 #include "platform/Twips.h"
 #include "platform/WindowSystem.h"
 
@@ -409,6 +410,8 @@ void MapWindow::activate() {
     }
     if (!game().mapGenerated) generateGalaxy();
     refreshHeader();
+    // Start-up is over: what the intro and the start menu freed goes back.
+    returnFreedMemory();
 }
 
 void MapWindow::layoutPanel() {

@@ -1,0 +1,9 @@
+#include "platform/Memory.h"
+
+#include <malloc.h>
+
+namespace sv {
+
+void returnFreedMemory() { malloc_trim(0); }
+
+}  // namespace sv
