@@ -170,8 +170,8 @@ void SynthAudio::Engine::begin(bool inBackground) {
     // UI thread opens the device for the track that waits.
     context = std::make_unique<QObject>();
     loader = std::thread([this, ui = context.get()] {
+        loadAudioLibraries();  // the device needs them even without a SoundFont
         if (options.soundFont.empty() || !mixer.loadSoundFont(options.soundFont)) mixer.noSoundFont();
-        loadAudioLibraries();
         // The start-up's passing buffers (pictures decoded, the SoundFont's
         // reading) go back to the system.
         returnFreedMemory();

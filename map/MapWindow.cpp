@@ -356,7 +356,7 @@ void MapWindow::newGame() {
         return;
     }
     finishStartUp();
-    activate();
+    activateAfterStartUp();
 }
 
 void MapWindow::showAndActivate() {
@@ -368,7 +368,7 @@ void MapWindow::showAndActivate() {
     // first activation follows the frame's arrival (an event, not a wait); a
     // manager that frames nothing is given half a second.
     if (!windowManagerRuns()) {
-        activate();
+        activateAfterStartUp();
         return;
     }
     awaitingFrame_ = true;
@@ -379,7 +379,7 @@ void MapWindow::firstFrame() {
     if (!awaitingFrame_) return;
     awaitingFrame_ = false;
     sizeToScreen();
-    activate();
+    activateAfterStartUp();
 }
 
 bool MapWindow::event(QEvent* e) {
@@ -410,6 +410,10 @@ void MapWindow::activate() {
     }
     if (!game().mapGenerated) generateGalaxy();
     refreshHeader();
+}
+
+void MapWindow::activateAfterStartUp() {
+    activate();
     // Start-up is over: what the intro and the start menu freed goes back.
     returnFreedMemory();
 }

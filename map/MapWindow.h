@@ -150,6 +150,8 @@ private:
     // The window manager's frame has arrived (or is not coming): the window
     // takes its size and runs its first activation.
     void firstFrame();
+    // The activation that ends start-up (and a new game's opening sequence).
+    void activateAfterStartUp();
     bool awaitingFrame_ = false;
     QElapsedTimer movedBack_;
 
