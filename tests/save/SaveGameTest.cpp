@@ -7,14 +7,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-#include <csignal>
 #include <functional>
 #include <random>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "save/PlayedGame.h"
 #include "save/SaveGame.h"
+#include "support/FileSizeLimit.h"
 
 using namespace sv;
 using namespace sv::save;
@@ -280,14 +279,11 @@ protected:
 
 TEST_F(SaveFailure, DiskFullMidWrite) {
     // A file-size limit of 4 KB stops the write part-way, as a full disk does.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    FileSizeLimit limit;
+    ASSERT_TRUE(limit.known());
+    ASSERT_TRUE(limit.set(4096));
     const auto reason = writeFile(path(), playedGame());
-    setrlimit(RLIMIT_FSIZE, &saved);
+    limit.lift();
 
     ASSERT_TRUE(reason);
     EXPECT_FALSE(reason->isEmpty());

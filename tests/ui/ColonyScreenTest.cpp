@@ -207,12 +207,7 @@ TEST(Rebalancing, PlayersMovesOnBothScreens) {
         p.productionPoints = 20;
         c.setUp(p);
         FakeMap map;
-        std::unique_ptr<ScreenFrame> screen;
-        if (c.production)
-            screen = std::make_unique<ProductionScreen>(nullptr, map);
-        else
-            screen = std::make_unique<ColonyScreen>(nullptr, map);
-        screen->show();
+        const std::unique_ptr<ScreenFrame> screen = showSliderScreen(c.production, map);
         QTest::keyClick(slider(screen.get(), c.k), c.key);
         EXPECT_EQ(sliderValues(screen.get(), static_cast<int>(c.after.size())), c.after);
         for (auto [name, text] : c.labels)

@@ -17,9 +17,12 @@
 #include <QtTest/QTest>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "colony/ColonyScreen.h"
 #include "colony/MapLink.h"
+#include "colony/ProductionScreen.h"
 #include "core/GameState.h"
 #include "platform/Surface.h"
 
@@ -192,5 +195,17 @@ private:
     int timeoutMs_ = 10000;
     bool pending_ = false;
 };
+
+// The colony screen or the production screen (the two with worker sliders),
+// shown over map.
+inline std::unique_ptr<sv::ScreenFrame> showSliderScreen(bool production, sv::MapLink& map) {
+    std::unique_ptr<sv::ScreenFrame> screen;
+    if (production)
+        screen = std::make_unique<sv::ProductionScreen>(nullptr, map);
+    else
+        screen = std::make_unique<sv::ColonyScreen>(nullptr, map);
+    screen->show();
+    return screen;
+}
 
 }  // namespace colonytest

@@ -9,14 +9,13 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
 
 #include "assets/FlagStore.h"
 #include "core/GameState.h"
 #include "map/MapWindow.h"
 #include "map/SavedGames.h"
 #include "start/StartMenu.h"
+#include "support/FileSizeLimit.h"
 #include "support/ModalResponder.h"
 #include "support/StartMenuPlayer.h"
 
@@ -157,25 +156,22 @@ TEST_F(SaveLoadTest, RefusedFilesChangeNothing) {
 
 TEST_F(SaveLoadTest, AFailedSaveSaysSoAndPlayGoesOn) {
     // A file-size limit of 4 KB fails the write part-way, as a full disk does.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
+    FileSizeLimit limit;
+    ASSERT_TRUE(limit.known());
     const QString target = folder.filePath(QStringLiteral("evening.sav"));
     const GameState before = game();
 
     ModalResponder responder;
     responder.then([&](QDialog* d) {
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        ASSERT_TRUE(limit.set(4096));
         pick(target)(d);
     });
     responder.then([&](QDialog* d) {
-        setrlimit(RLIMIT_FSIZE, &saved);
+        limit.lift();
         ModalResponder::press(QMessageBox::Ok)(d);
     });
     action("mnuSave")->trigger();
-    setrlimit(RLIMIT_FSIZE, &saved);
+    limit.lift();
     ASSERT_TRUE(responder.done());
     const SeenBox& box = responder.seen().back();
     EXPECT_EQ(box.kind, "message");

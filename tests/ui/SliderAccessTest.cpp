@@ -7,8 +7,6 @@
 #include <memory>
 
 #include "ColonyTestSupport.h"
-#include "colony/ColonyScreen.h"
-#include "colony/ProductionScreen.h"
 
 using namespace sv;
 using namespace colonytest;
@@ -38,12 +36,7 @@ TEST(SliderAccess, AValueSetByAnAssistiveToolIsThePlayersMove) {
         p.productionPoints = 20;
         p.farms() = 60;  // room for more farm workers
         FakeMap map;
-        std::unique_ptr<QWidget> screen;
-        if (c.production)
-            screen = std::make_unique<ProductionScreen>(nullptr, map);
-        else
-            screen = std::make_unique<ColonyScreen>(nullptr, map);
-        screen->show();
+        const std::unique_ptr<ScreenFrame> screen = showSliderScreen(c.production, map);
         auto* slider = child<QSlider>(screen.get(), arrayName("sldWorkers", c.slider));
         ASSERT_NE(slider, nullptr);
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(slider);
