@@ -83,6 +83,9 @@ private:
     struct Track {
         std::vector<std::uint8_t> midi;
         long lastEventTick = 0;
+        // The player's length in ticks, once it has read the track: FluidSynth
+        // walks every event to tell it, and the poll asks several times a second.
+        long totalTicks = 0;
         fluid_player_t* player = nullptr;
         TrackState state = TrackState::Stopped;
     };
