@@ -17,6 +17,15 @@ struct MidiNote {
     int velocity = 0;  // 1..127
 };
 
+// A bank select (controller 0) or a program change as the file sends it.
+struct MidiPatchChange {
+    long tick = 0;
+    int track = 0;            // track chunk it stands in, from 0
+    int channel = 0;          // 0..15
+    bool bankSelect = false;  // controller 0; otherwise a program change
+    int value = 0;            // 0..127: the bank or the program
+};
+
 struct MidiSummary {
     int format = 0;         // 0, 1 or 2
     int tracks = 0;         // track chunks read
@@ -30,8 +39,10 @@ struct MidiSummary {
 // running status with no status before it, holds fewer tracks than it
 // declares, or counts time in SMPTE frames.
 // When `notes` is given, every note-on of the file (velocity above 0) is
-// added to it, track by track.
+// added to it, track by track; likewise every bank select and program change
+// to `patches` when it is given.
 std::optional<MidiSummary> summarizeMidi(const std::uint8_t* data, std::size_t size,
-                                         std::vector<MidiNote>* notes = nullptr);
+                                         std::vector<MidiNote>* notes = nullptr,
+                                         std::vector<MidiPatchChange>* patches = nullptr);
 
 }  // namespace sv

@@ -63,13 +63,22 @@ int dataBytesOf(std::uint8_t status) {
 // Tempo changes by tick: microseconds per quarter note.
 using TempoMap = std::map<long, std::uint32_t>;
 
+// What a caller asked to be told of a track's events.
+struct TrackEvents {
+    int track = 0;
+    std::vector<MidiNote>* notes = nullptr;
+    std::vector<MidiPatchChange>* patches = nullptr;
+};
+
 // One track's events; returns the tick of its last event, or -1 when broken.
-long readTrack(Reader r, TempoMap& tempi, std::vector<MidiNote>* notes) {
+long readTrack(Reader r, TempoMap& tempi, const TrackEvents& out) {
     long tick = 0;
     std::uint8_t running = 0;
-    auto noteOn = [&](std::uint8_t status, std::uint8_t key, std::uint8_t velocity) {
-        if (notes && (status & 0xF0) == 0x90 && velocity > 0)
-            notes->push_back({tick, status & 0x0F, key, velocity});
+    auto channelMessage = [&](std::uint8_t status, std::uint8_t d0, std::uint8_t d1) {
+        const int kind = status & 0xF0, channel = status & 0x0F;
+        if (out.notes && kind == 0x90 && d1 > 0) out.notes->push_back({tick, channel, d0, d1});
+        if (out.patches && (kind == 0xC0 || (kind == 0xB0 && d0 == 0)))
+            out.patches->push_back({tick, out.track, channel, kind == 0xB0, kind == 0xB0 ? d1 : d0});
     };
     while (!r.atEnd()) {
         std::uint32_t delta;
@@ -81,7 +90,7 @@ long readTrack(Reader r, TempoMap& tempi, std::vector<MidiNote>* notes) {
             if (!running) return -1;
             std::uint8_t d = 0;
             if (dataBytesOf(running) == 2 && (!r.byte(d) || d & 0x80)) return -1;
-            noteOn(running, status, d);
+            channelMessage(running, status, d);
             continue;
         }
         if (status < 0xF0) {
@@ -89,7 +98,7 @@ long readTrack(Reader r, TempoMap& tempi, std::vector<MidiNote>* notes) {
             std::uint8_t d[2] = {0, 0};
             for (int i = 0; i < dataBytesOf(status); ++i)
                 if (!r.byte(d[i]) || d[i] & 0x80) return -1;
-            noteOn(status, d[0], d[1]);
+            channelMessage(status, d[0], d[1]);
         } else if (status == 0xF0 || status == 0xF7) {
             running = 0;
             std::uint32_t len;
@@ -112,7 +121,8 @@ long readTrack(Reader r, TempoMap& tempi, std::vector<MidiNote>* notes) {
 
 }  // namespace
 
-std::optional<MidiSummary> summarizeMidi(const std::uint8_t* data, std::size_t size, std::vector<MidiNote>* notes) {
+std::optional<MidiSummary> summarizeMidi(const std::uint8_t* data, std::size_t size, std::vector<MidiNote>* notes,
+                                         std::vector<MidiPatchChange>* patches) {
     if (!data) return std::nullopt;
     Reader r(data, size);
     std::uint32_t headerLength, format, tracks, division;
@@ -131,7 +141,7 @@ std::optional<MidiSummary> summarizeMidi(const std::uint8_t* data, std::size_t s
         std::uint32_t length;
         if (!r.be(4, length) || r.left() < length) return std::nullopt;
         if (isTrack) {
-            const long last = readTrack(Reader(r.here(), length), tempi, notes);
+            const long last = readTrack(Reader(r.here(), length), tempi, {summary.tracks, notes, patches});
             if (last < 0) return std::nullopt;
             summary.lastEventTick = std::max(summary.lastEventTick, last);
             ++summary.tracks;
