@@ -2,11 +2,22 @@
 
 #include <glib.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <set>
 
 #include "audio/AudioLibraries.h"
+#include "audio/SoundFontSubset.h"
 
 namespace sv {
 
@@ -52,6 +63,105 @@ private:
     guint id_;
 };
 
+// The instruments the tracks choose, cut out of the SoundFont; nullopt when
+// no track reads or the SoundFont cannot be cut down.
+std::optional<std::vector<std::uint8_t>> soundFontForTracks(const std::string& path,
+                                                           const std::vector<std::string>& tracks) {
+    std::set<PresetId> presets;
+    for (const std::string& track : tracks) {
+        std::ifstream in(track, std::ios::binary);
+        const std::vector<std::uint8_t> midi{std::istreambuf_iterator<char>(in), {}};
+        const std::set<PresetId> used = presetsUsedByMidi(midi.data(), midi.size());
+        presets.insert(used.begin(), used.end());
+    }
+    if (presets.empty()) return std::nullopt;
+    // Mapped, not read: the pages the cut leaves out are never brought in,
+    // and none stay with the program afterwards.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    void* map = MAP_FAILED;
+    if (::fstat(fd, &st) == 0 && st.st_size > 0)
+        map = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    ::close(fd);
+    if (map == MAP_FAILED) return std::nullopt;
+    auto subset = subsetSoundFont(static_cast<const std::uint8_t*>(map), static_cast<std::size_t>(st.st_size), presets);
+    ::munmap(map, static_cast<std::size_t>(st.st_size));
+    return subset;
+}
+
+// FluidSynth reads a SoundFont through file callbacks; these serve one held
+// in memory under a name of its own.
+struct MemoryFile {
+    const std::vector<std::uint8_t>* data = nullptr;
+    fluid_long_long_t at = 0;
+};
+
+std::mutex& memoryFontsLock() {
+    static std::mutex m;
+    return m;
+}
+
+std::map<std::string, const std::vector<std::uint8_t>*>& memoryFonts() {
+    static std::map<std::string, const std::vector<std::uint8_t>*> fonts;
+    return fonts;
+}
+
+void* memoryOpen(const char* name) {
+    std::lock_guard<std::mutex> guard(memoryFontsLock());
+    const auto it = memoryFonts().find(name);
+    return it == memoryFonts().end() ? nullptr : new MemoryFile{it->second, 0};
+}
+
+int memoryRead(void* buffer, fluid_long_long_t count, void* handle) {
+    auto* f = static_cast<MemoryFile*>(handle);
+    const auto size = static_cast<fluid_long_long_t>(f->data->size());
+    if (count < 0 || count > size - f->at) return FLUID_FAILED;
+    std::memcpy(buffer, f->data->data() + f->at, static_cast<std::size_t>(count));
+    f->at += count;
+    return FLUID_OK;
+}
+
+int memorySeek(void* handle, fluid_long_long_t offset, int origin) {
+    auto* f = static_cast<MemoryFile*>(handle);
+    const auto size = static_cast<fluid_long_long_t>(f->data->size());
+    const fluid_long_long_t base = origin == SEEK_SET ? 0 : origin == SEEK_CUR ? f->at : origin == SEEK_END ? size : -1;
+    if (base < 0 || offset < -base || offset > size - base) return FLUID_FAILED;
+    f->at = base + offset;
+    return FLUID_OK;
+}
+
+fluid_long_long_t memoryTell(void* handle) { return static_cast<MemoryFile*>(handle)->at; }
+
+int memoryClose(void* handle) {
+    delete static_cast<MemoryFile*>(handle);
+    return FLUID_OK;
+}
+
+// Loads `font` into the synthesizer whole (all its samples at once: it holds
+// only what the tracks use, and the bytes are not kept).
+bool loadFromMemory(fluid_synth_t* synth, fluid_settings_t* settings, const std::vector<std::uint8_t>& font) {
+    fluid_sfloader_t* loader = lib().new_fluid_defsfloader(settings);
+    if (!loader) return false;
+    if (lib().fluid_sfloader_set_callbacks(loader, memoryOpen, memoryRead, memorySeek, memoryTell, memoryClose) !=
+        FLUID_OK) {
+        lib().delete_fluid_sfloader(loader);
+        return false;
+    }
+    lib().fluid_synth_add_sfloader(synth, loader);  // the synthesizer owns it now
+    static std::atomic<int> serial{0};
+    const std::string name = "starvault-memory-soundfont-" + std::to_string(++serial);
+    {
+        std::lock_guard<std::mutex> guard(memoryFontsLock());
+        memoryFonts()[name] = &font;
+    }
+    lib().fluid_settings_setint(settings, "synth.dynamic-sample-loading", 0);
+    const bool loaded = lib().fluid_synth_sfload(synth, name.c_str(), 1) != FLUID_FAILED;
+    std::lock_guard<std::mutex> guard(memoryFontsLock());
+    memoryFonts().erase(name);
+    return loaded;
+}
+
 }  // namespace
 
 const std::vector<std::string>& gameSoundFonts() {
@@ -77,13 +187,12 @@ void configureGameSynth(fluid_settings_t* s) {
     lib().fluid_settings_setnum(s, "synth.reverb.damp", 0.45);
     lib().fluid_settings_setnum(s, "synth.reverb.width", 0.8);
     lib().fluid_settings_setnum(s, "synth.reverb.level", 0.5);
-    // Voices beyond 36 are the quietest release tails (the strings' repeated
-    // chords in Dynamic ask for 90 at once): dropping them changes the mix by
-    // less than -19 dB and saves a fifth of the synthesizer's time.
-    lib().fluid_settings_setint(s, "synth.polyphony", 36);
+    // Voices beyond 32 are the quietest release tails (the strings' repeated
+    // chords in Dynamic would ring on in 90 voices at once): dropping them
+    // leaves a difference 16 dB below the music from 48 voices (48 left out
+    // more against no limit: 14 dB) and saves over a quarter of the time.
+    lib().fluid_settings_setint(s, "synth.polyphony", 32);
     lib().fluid_settings_setint(s, "synth.cpu-cores", 1);
-    // Only the samples of the instruments a track uses are read and decoded.
-    lib().fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
     lib().fluid_settings_setstr(s, "player.timing-source", "sample");
 }
 
@@ -97,7 +206,7 @@ GameMixer::~GameMixer() {
     if (settings_) lib().delete_fluid_settings(settings_);
 }
 
-bool GameMixer::loadSoundFont(const std::string& path) {
+bool GameMixer::loadSoundFont(const std::string& path, const std::vector<std::string>& tracks, Samples samples) {
     if (!loadAudioLibraries()) {
         noSoundFont();
         return false;
@@ -106,6 +215,7 @@ bool GameMixer::loadSoundFont(const std::string& path) {
     std::error_code ec;
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
+    bool fromCut = false;
     if (std::filesystem::is_regular_file(path, ec) && (settings = lib().new_fluid_settings())) {
         configureGameSynth(settings);
         synth = lib().new_fluid_synth(settings);
@@ -114,7 +224,14 @@ bool GameMixer::loadSoundFont(const std::string& path) {
         // in these instruments at 32 kHz.
         if (synth) lib().fluid_synth_set_interp_method(synth, -1, FLUID_INTERP_LINEAR);
         QuietGlib quiet;
-        if (synth && lib().fluid_synth_sfload(synth, path.c_str(), 1) == FLUID_FAILED) {
+        const std::optional<std::vector<std::uint8_t>> cut =
+            synth && !tracks.empty() ? soundFontForTracks(path, tracks) : std::nullopt;
+        fromCut = cut && loadFromMemory(synth, settings, *cut);
+        // From the whole SoundFont, only the samples of the instruments a
+        // track chooses are read, when it chooses them.
+        if (synth && !fromCut)
+            lib().fluid_settings_setint(settings, "synth.dynamic-sample-loading", samples == Samples::OnDemand);
+        if (synth && !fromCut && lib().fluid_synth_sfload(synth, path.c_str(), 1) == FLUID_FAILED) {
             lib().delete_fluid_synth(synth);
             synth = nullptr;
         }
@@ -127,6 +244,7 @@ bool GameMixer::loadSoundFont(const std::string& path) {
     }
     fluid_ = synth;
     settings_ = settings;
+    cut_ = fromCut;
     synth_ = Synth::Ready;
     return true;
 }

@@ -30,7 +30,7 @@ std::string installedGameSoundFont();
 
 // The synthesizer's settings for the game: sample rate, gain, reverb on with
 // a small room, chorus off (it puts string pads out of phase between the
-// speakers), and a polyphony the tracks never reach.
+// speakers), and 32 voices.
 void configureGameSynth(fluid_settings_t* settings);
 
 class GameMixer {
@@ -46,8 +46,18 @@ public:
 
     // Loads the SoundFont into a new synthesizer; any thread, at most once.
     // False (and no synthesizer) when the file is missing or broken; nothing
-    // is written to stderr either way.
-    bool loadSoundFont(const std::string& path);
+    // is written to stderr either way. With `tracks` (paths of MIDI files),
+    // the synthesizer holds only the instruments those tracks choose, which
+    // sound exactly as from the whole SoundFont; the whole one is loaded when
+    // none of the tracks reads or the SoundFont cannot be cut down. The whole
+    // one's samples are read as instruments are chosen, unless `samples`
+    // asks for all at once (as the cut one's always are; FluidSynth ends
+    // some fading voices a block apart between the two ways).
+    enum class Samples { OnDemand, AtOnce };
+    bool loadSoundFont(const std::string& path, const std::vector<std::string>& tracks = {},
+                       Samples samples = Samples::OnDemand);
+    // Whether the synthesizer holds only the tracks' instruments (for checks).
+    bool soundFontCut() const { return cut_; }
     // Gives up on a synthesizer: tracks waiting for it end as stopped.
     void noSoundFont();
     enum class Synth { Waiting, Ready, Failed };
@@ -103,6 +113,7 @@ private:
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* fluid_ = nullptr;
     std::atomic<Synth> synth_{Synth::Waiting};
+    bool cut_ = false;
     std::unique_ptr<Track> track_;
     int fadeLeft_ = 0;           // frames of the stop fade still to go
     // After a fade the reverb still holds the tail of what was cut off; it

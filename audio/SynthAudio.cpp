@@ -22,6 +22,7 @@
 #include "audio/GameMixer.h"
 #include "audio/MediaCommand.h"
 #include "audio/MidiFile.h"
+#include "audio/modSound.h"
 #include "platform/Memory.h"
 
 namespace sv {
@@ -163,7 +164,7 @@ void SynthAudio::Engine::begin(bool inBackground) {
     if (!inBackground) {
         openDevice();
         if (options.soundFont.empty()) mixer.noSoundFont();
-        else mixer.loadSoundFont(options.soundFont);
+        else mixer.loadSoundFont(options.soundFont, options.tracks);
         return;
     }
     // The libraries and the SoundFont load on a thread of their own; then the
@@ -171,7 +172,7 @@ void SynthAudio::Engine::begin(bool inBackground) {
     context = std::make_unique<QObject>();
     loader = std::thread([this, ui = context.get()] {
         loadAudioLibraries();  // the device needs them even without a SoundFont
-        if (options.soundFont.empty() || !mixer.loadSoundFont(options.soundFont)) mixer.noSoundFont();
+        if (options.soundFont.empty() || !mixer.loadSoundFont(options.soundFont, options.tracks)) mixer.noSoundFont();
         // The start-up's passing buffers (pictures decoded, the SoundFont's
         // reading) go back to the system.
         returnFreedMemory();
@@ -281,7 +282,11 @@ SequencerDevice::Mode MixerTrack::mode() {
 
 SynthAudio::SynthAudio() : SynthAudio(Options{}) {}
 
-SynthAudio::SynthAudio(std::string soundFont) : SynthAudio(Options{std::move(soundFont)}) {}
+SynthAudio::SynthAudio(std::string soundFont) : SynthAudio([&] {
+    Options o;
+    o.soundFont = std::move(soundFont);
+    return o;
+}()) {}
 
 SynthAudio::SynthAudio(Options options)
     : MediaInterpreter([this](const std::string& path) -> std::unique_ptr<SequencerDevice> {
@@ -372,6 +377,8 @@ void startAudioAfterFirstFrame(SynthAudio& audio) {
 void installRealAudio() {
     SynthAudio::Options options;
     options.deferStart = true;
+    for (int k = 1; !modSound::trackFile(k).empty(); ++k)
+        options.tracks.push_back(hostPath(modSound::musicPath(modSound::trackFile(k))));
     static SynthAudio audio(options);
     setMediaControl(&audio);
     startAudioAfterFirstFrame(audio);

@@ -22,6 +22,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "audio/MediaInterpreter.h"
 
@@ -31,6 +32,9 @@ class SynthAudio : public MediaInterpreter {
 public:
     struct Options {
         std::string soundFont;  // empty: the best installed game SoundFont
+        // The MIDI files the game plays (host paths): the synthesizer keeps
+        // only the instruments they choose. Empty: the whole SoundFont.
+        std::vector<std::string> tracks;
         // Start the device and synthesizer only when start() is called (the
         // game: after its first frame). Until then an "open" is taken and its
         // track waits; the sound libraries and the SoundFont then load on a

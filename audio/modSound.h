@@ -19,6 +19,8 @@ std::string trackFile(int k);
 // "open <folder>\Music\<file> type sequencer alias <alias>"
 std::string openCommand(const std::string& file, const std::string& alias);
 
+// The full path of a track, "<folder>\Music\<file>".
+std::string musicPath(const std::string& file);
 // The full path of a sound effect, "<folder>\Sounds\<file>".
 std::string soundPath(const std::string& file);
 

@@ -26,8 +26,10 @@ const std::string& programFolder() { return folder(); }
 std::string trackFile(int k) { return k >= 1 && k <= 6 ? kTracks[k - 1] : std::string(); }
 
 std::string openCommand(const std::string& file, const std::string& alias) {
-    return "open " + folder() + "\\Music\\" + file + " type sequencer alias " + alias;
+    return "open " + musicPath(file) + " type sequencer alias " + alias;
 }
+
+std::string musicPath(const std::string& file) { return folder() + "\\Music\\" + file; }
 
 std::string soundPath(const std::string& file) { return folder() + "\\Sounds\\" + file; }
 

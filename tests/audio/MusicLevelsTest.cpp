@@ -65,28 +65,41 @@ TEST_P(GameTrack, MidiFileHoldsPercussionKeysAndDynamics) {
 
 // Rendered as the game plays it: -20 LUFS within 1.5 LU, true peaks below
 // -1 dBFS, left and right in phase, and silent at the end of the file, so the
-// next track's "close all" cuts nothing that still rings.
+// next track's "close all" cuts nothing that still rings. The game's
+// synthesizer holds only the instruments of its six tracks; every sample
+// comes out exactly as from the whole SoundFont read the same way.
 TEST_P(GameTrack, RendersAtTheGameLevel) {
     const std::string file = modSound::trackFile(GetParam());
     std::vector<std::uint8_t> midi = builtTrack(file);
     const auto summary = summarizeMidi(midi.data(), midi.size());
     ASSERT_TRUE(summary) << file;
 
-    GameMixer mixer;
-    ASSERT_TRUE(mixer.loadSoundFont(installedGameSoundFont()));
+    std::vector<std::string> tracks;
+    for (int k = 1; k <= 6; ++k)
+        tracks.push_back((QCoreApplication::applicationDirPath() + "/Music/").toStdString() + modSound::trackFile(k));
+    GameMixer mixer, whole;
+    ASSERT_TRUE(mixer.loadSoundFont(installedGameSoundFont(), tracks));
+    EXPECT_TRUE(mixer.soundFontCut());
+    ASSERT_TRUE(whole.loadSoundFont(installedGameSoundFont(), {}, GameMixer::Samples::AtOnce));
+    EXPECT_FALSE(whole.soundFontCut());
+    ASSERT_TRUE(whole.openTrack(midi, summary->lastEventTick));
     ASSERT_TRUE(mixer.openTrack(std::move(midi), summary->lastEventTick));
     mixer.play();
+    whole.play();
 
     ebur128_state* meter = ebur128_init(2, GameMixer::kSampleRate, EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK);
     ASSERT_TRUE(meter);
     constexpr int kBlock = 4096;
-    std::vector<float> block(2 * kBlock);
+    std::vector<float> block(2 * kBlock), wholeBlock(2 * kBlock);
+    long differing = 0;
     double ll = 0, rr = 0, lr = 0;
     float lastPeak = 1;
     const int most = static_cast<int>((summary->seconds + 10) * GameMixer::kSampleRate / kBlock);
     int blocks = 0;
     while (mixer.mode() == GameMixer::Mode::Playing && blocks++ < most) {
         mixer.render(block.data(), kBlock);
+        whole.render(wholeBlock.data(), kBlock);
+        for (int i = 0; i < 2 * kBlock; ++i) differing += block[i] != wholeBlock[i];
         ebur128_add_frames_float(meter, block.data(), kBlock);
         lastPeak = 0;
         for (int i = 0; i < kBlock; ++i) {
@@ -108,6 +121,7 @@ TEST_P(GameTrack, RendersAtTheGameLevel) {
     std::printf("  %-14s %6.1f s  %6.1f LUFS  true peak %5.1f dBFS  L/R correlation %+.2f  end %5.1f dBFS\n",
                 file.c_str(), seconds, lufs, truePeakDb, correlation, 20 * std::log10(std::max(lastPeak, 1e-9f)));
 
+    EXPECT_EQ(differing, 0) << "samples that differ from the whole SoundFont's";
     EXPECT_NEAR(seconds, summary->seconds, 0.2) << "played to its last event";
     EXPECT_NEAR(lufs, -20.0, 1.5);
     EXPECT_LT(truePeakDb, -1.0);
