@@ -1,0 +1,66 @@
+// The synthesizer's share of the music: loading the SoundFont whole or cut to
+// the tracks' instruments, and rendering a second of the map's first track.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "audio/GameMixer.h"
+#include "audio/MidiFile.h"
+#include "audio/modSound.h"
+
+namespace {
+
+std::string trackPath(int k) { return std::string(STARVAULT_BUILD_DIR "/Music/") + sv::modSound::trackFile(k); }
+
+std::vector<std::string> allTracks() {
+    std::vector<std::string> tracks;
+    for (int k = 1; !sv::modSound::trackFile(k).empty(); ++k) tracks.push_back(trackPath(k));
+    return tracks;
+}
+
+}  // namespace
+
+static void BM_LoadSoundFont(benchmark::State& state) {
+    const bool cut = state.range(0) != 0;
+    const std::string font = sv::installedGameSoundFont();
+    if (font.empty()) {
+        state.SkipWithError("no game SoundFont installed");
+        return;
+    }
+    const std::vector<std::string> tracks = cut ? allTracks() : std::vector<std::string>{};
+    for (auto _ : state) {
+        sv::GameMixer mixer;
+        if (!mixer.loadSoundFont(font, tracks) || mixer.soundFontCut() != cut) {
+            state.SkipWithError("the SoundFont did not load as asked");
+            return;
+        }
+    }
+    state.SetLabel(cut ? "cut to the six tracks" : "whole");
+}
+BENCHMARK(BM_LoadSoundFont)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// One second of Dynamic (the map's first track, and its busiest) from its
+// tenth second on, in the game's 64 ms blocks.
+static void BM_RenderMusicSecond(benchmark::State& state) {
+    std::ifstream in(trackPath(1), std::ios::binary);
+    std::vector<std::uint8_t> midi{std::istreambuf_iterator<char>(in), {}};
+    const auto summary = sv::summarizeMidi(midi.data(), midi.size());
+    sv::GameMixer mixer;
+    if (!summary || !mixer.loadSoundFont(sv::installedGameSoundFont(), allTracks()) ||
+        !mixer.openTrack(std::move(midi), summary->lastEventTick)) {
+        state.SkipWithError("no track or no SoundFont");
+        return;
+    }
+    mixer.play();
+    constexpr int kBlock = 2048;
+    std::vector<float> block(2 * kBlock);
+    for (int i = 0; i < 10 * sv::GameMixer::kSampleRate / kBlock; ++i) mixer.render(block.data(), kBlock);
+    for (auto _ : state) {
+        for (int i = 0; i < sv::GameMixer::kSampleRate / kBlock; ++i) mixer.render(block.data(), kBlock);
+        benchmark::DoNotOptimize(block.data());
+    }
+}
+BENCHMARK(BM_RenderMusicSecond)->Unit(benchmark::kMillisecond);
