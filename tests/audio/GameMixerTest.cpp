@@ -134,3 +134,16 @@ TEST(GameMixer, ATrackWaitsForTheSoundFont) {
     EXPECT_EQ(silent.mode(), GameMixer::Mode::Stopped);
     EXPECT_FALSE(silent.sounding());
 }
+
+// The SoundFont is cut to the instruments of the tracks that read; with none
+// that reads, the whole SoundFont is loaded and the music still plays.
+TEST(GameMixer, TracksThatDoNotReadLeaveTheWholeSoundFont) {
+    const std::string font = installedGameSoundFont();
+    ASSERT_FALSE(font.empty()) << "no game SoundFont installed";
+    GameMixer mixer;
+    ASSERT_TRUE(mixer.loadSoundFont(font, {"/nonexistent/Dynamic.mid", font}));  // missing, and not MIDI
+    EXPECT_FALSE(mixer.soundFontCut());
+    openChord(mixer, 1.0, 19);
+    mixer.play();
+    EXPECT_GT(peakOf(renderFor(mixer, 0.5)), 0.05f);
+}
