@@ -11,12 +11,11 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <set>
 
 #include "audio/AudioLibraries.h"
+#include "audio/SmallFile.h"
 #include "audio/SoundFontSubset.h"
 
 namespace sv {
@@ -69,8 +68,7 @@ std::optional<std::vector<std::uint8_t>> soundFontForTracks(const std::string& p
                                                            const std::vector<std::string>& tracks) {
     std::set<PresetId> presets;
     for (const std::string& track : tracks) {
-        std::ifstream in(track, std::ios::binary);
-        const std::vector<std::uint8_t> midi{std::istreambuf_iterator<char>(in), {}};
+        const std::vector<std::uint8_t> midi = readSmallFile(track, kLargestMidi);
         const std::set<PresetId> used = presetsUsedByMidi(midi.data(), midi.size());
         presets.insert(used.begin(), used.end());
     }
@@ -90,27 +88,20 @@ std::optional<std::vector<std::uint8_t>> soundFontForTracks(const std::string& p
     return subset;
 }
 
-// FluidSynth reads a SoundFont through file callbacks; these serve one held
-// in memory under a name of its own.
+// FluidSynth reads a SoundFont through file callbacks; these serve the one
+// being loaded from memory on this thread, under a name of its own. (All its
+// samples are read during the load, so nothing opens it later.)
+constexpr char kMemoryFontName[] = "starvault:soundfont-in-memory";
+thread_local const std::vector<std::uint8_t>* memoryFont = nullptr;
+
 struct MemoryFile {
     const std::vector<std::uint8_t>* data = nullptr;
     fluid_long_long_t at = 0;
 };
 
-std::mutex& memoryFontsLock() {
-    static std::mutex m;
-    return m;
-}
-
-std::map<std::string, const std::vector<std::uint8_t>*>& memoryFonts() {
-    static std::map<std::string, const std::vector<std::uint8_t>*> fonts;
-    return fonts;
-}
-
 void* memoryOpen(const char* name) {
-    std::lock_guard<std::mutex> guard(memoryFontsLock());
-    const auto it = memoryFonts().find(name);
-    return it == memoryFonts().end() ? nullptr : new MemoryFile{it->second, 0};
+    if (!memoryFont || std::strcmp(name, kMemoryFontName) != 0) return nullptr;
+    return new MemoryFile{memoryFont, 0};
 }
 
 int memoryRead(void* buffer, fluid_long_long_t count, void* handle) {
@@ -138,8 +129,15 @@ int memoryClose(void* handle) {
     return FLUID_OK;
 }
 
-// Loads `font` into the synthesizer whole (all its samples at once: it holds
-// only what the tracks use, and the bytes are not kept).
+// Reads a SoundFont file into the synthesizer, its samples either as the
+// tracks choose instruments or all at once.
+bool loadFile(fluid_synth_t* synth, fluid_settings_t* settings, const char* name, GameMixer::Samples samples) {
+    lib().fluid_settings_setint(settings, "synth.dynamic-sample-loading", samples == GameMixer::Samples::OnDemand);
+    return lib().fluid_synth_sfload(synth, name, 1) != FLUID_FAILED;
+}
+
+// Loads `font` into the synthesizer, all its samples at once (it holds only
+// what the tracks use, and its bytes are not kept).
 bool loadFromMemory(fluid_synth_t* synth, fluid_settings_t* settings, const std::vector<std::uint8_t>& font) {
     fluid_sfloader_t* loader = lib().new_fluid_defsfloader(settings);
     if (!loader) return false;
@@ -149,16 +147,9 @@ bool loadFromMemory(fluid_synth_t* synth, fluid_settings_t* settings, const std:
         return false;
     }
     lib().fluid_synth_add_sfloader(synth, loader);  // the synthesizer owns it now
-    static std::atomic<int> serial{0};
-    const std::string name = "starvault-memory-soundfont-" + std::to_string(++serial);
-    {
-        std::lock_guard<std::mutex> guard(memoryFontsLock());
-        memoryFonts()[name] = &font;
-    }
-    lib().fluid_settings_setint(settings, "synth.dynamic-sample-loading", 0);
-    const bool loaded = lib().fluid_synth_sfload(synth, name.c_str(), 1) != FLUID_FAILED;
-    std::lock_guard<std::mutex> guard(memoryFontsLock());
-    memoryFonts().erase(name);
+    memoryFont = &font;
+    const bool loaded = loadFile(synth, settings, kMemoryFontName, GameMixer::Samples::AtOnce);
+    memoryFont = nullptr;
     return loaded;
 }
 
@@ -227,11 +218,7 @@ bool GameMixer::loadSoundFont(const std::string& path, const std::vector<std::st
         const std::optional<std::vector<std::uint8_t>> cut =
             synth && !tracks.empty() ? soundFontForTracks(path, tracks) : std::nullopt;
         fromCut = cut && loadFromMemory(synth, settings, *cut);
-        // From the whole SoundFont, only the samples of the instruments a
-        // track chooses are read, when it chooses them.
-        if (synth && !fromCut)
-            lib().fluid_settings_setint(settings, "synth.dynamic-sample-loading", samples == Samples::OnDemand);
-        if (synth && !fromCut && lib().fluid_synth_sfload(synth, path.c_str(), 1) == FLUID_FAILED) {
+        if (synth && !fromCut && !loadFile(synth, settings, path.c_str(), samples)) {
             lib().delete_fluid_synth(synth);
             synth = nullptr;
         }

@@ -11,8 +11,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <thread>
@@ -22,6 +20,7 @@
 #include "audio/GameMixer.h"
 #include "audio/MediaCommand.h"
 #include "audio/MidiFile.h"
+#include "audio/SmallFile.h"
 #include "audio/modSound.h"
 #include "platform/Memory.h"
 
@@ -34,8 +33,6 @@ using Clock = std::chrono::steady_clock;
 const AudioLibraries& lib() { return audioLib(); }
 
 constexpr int kBlockFrames = 2048;  // 64 ms per audio block
-constexpr std::uintmax_t kLargestMidi = 4 << 20;
-constexpr std::uintmax_t kLargestWav = 32 << 20;
 
 // While SDL probes for a device, the sound system's libraries may write to
 // stderr (ALSA does when there is no sound card). The game reports nothing, so
@@ -62,18 +59,6 @@ public:
 private:
     int saved_ = -1;
 };
-
-std::vector<std::uint8_t> readSmallFile(const std::string& path, std::uintmax_t largest) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return {};
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec || size == 0 || size > largest) return {};
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    std::ifstream in(path, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
-        return {};
-    return bytes;
-}
 
 // A WAV file as the mixer's stereo float frames; nullptr when it does not read.
 std::shared_ptr<const std::vector<float>> loadEffect(const std::string& path) {
@@ -377,8 +362,8 @@ void startAudioAfterFirstFrame(SynthAudio& audio) {
 void installRealAudio() {
     SynthAudio::Options options;
     options.deferStart = true;
-    for (int k = 1; !modSound::trackFile(k).empty(); ++k)
-        options.tracks.push_back(hostPath(modSound::musicPath(modSound::trackFile(k))));
+    for (const std::string& track : modSound::trackFiles())
+        options.tracks.push_back(hostPath(modSound::musicPath(track)));
     static SynthAudio audio(options);
     setMediaControl(&audio);
     startAudioAfterFirstFrame(audio);

@@ -4,6 +4,7 @@
 // started asynchronously. Files live in the folders Music and Sounds beside
 // the program; a missing file gives silence and nothing else.
 #include <string>
+#include <vector>
 
 namespace sv::modSound {
 
@@ -15,6 +16,8 @@ const std::string& programFolder();
 
 // File name of music track k (1 Dynamic .. 6 IntroSad); empty outside 1..6.
 std::string trackFile(int k);
+// The six, in that order.
+std::vector<std::string> trackFiles();
 
 // "open <folder>\Music\<file> type sequencer alias <alias>"
 std::string openCommand(const std::string& file, const std::string& alias);

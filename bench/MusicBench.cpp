@@ -2,22 +2,21 @@
 // the tracks' instruments, and rendering a second of the map's first track.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "audio/GameMixer.h"
 #include "audio/MidiFile.h"
+#include "audio/SmallFile.h"
 #include "audio/modSound.h"
 
 namespace {
 
-std::string trackPath(int k) { return std::string(STARVAULT_BUILD_DIR "/Music/") + sv::modSound::trackFile(k); }
+std::string trackPath(const std::string& file) { return STARVAULT_BUILD_DIR "/Music/" + file; }
 
 std::vector<std::string> allTracks() {
     std::vector<std::string> tracks;
-    for (int k = 1; !sv::modSound::trackFile(k).empty(); ++k) tracks.push_back(trackPath(k));
+    for (const std::string& file : sv::modSound::trackFiles()) tracks.push_back(trackPath(file));
     return tracks;
 }
 
@@ -45,8 +44,7 @@ BENCHMARK(BM_LoadSoundFont)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // One second of Dynamic (the map's first track, and its busiest) from its
 // tenth second on, in the game's 64 ms blocks.
 static void BM_RenderMusicSecond(benchmark::State& state) {
-    std::ifstream in(trackPath(1), std::ios::binary);
-    std::vector<std::uint8_t> midi{std::istreambuf_iterator<char>(in), {}};
+    std::vector<std::uint8_t> midi = sv::readSmallFile(trackPath(sv::modSound::trackFile(1)), sv::kLargestMidi);
     const auto summary = sv::summarizeMidi(midi.data(), midi.size());
     sv::GameMixer mixer;
     if (!summary || !mixer.loadSoundFont(sv::installedGameSoundFont(), allTracks()) ||

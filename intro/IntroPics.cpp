@@ -39,16 +39,20 @@ const QPixmap& IntroPics::brightStar() const { return once(star_, paint::introFi
 
 WorldPictures::WorldPictures(const QString& programFolder)
     : folder_(programFolder + QStringLiteral("/Pictures")) {
-    QImageReader first(QDir(folder_).filePath(paint::introFile::world(0) + QStringLiteral(".gif")), "GIF");
+    QImageReader first(file(0), "GIF");
     size_ = first.size();
     if (!size_.isValid()) size_ = QSize();
+}
+
+QString WorldPictures::file(int k) const {
+    return QDir(folder_).filePath(paint::introFile::world(k) + QStringLiteral(".gif"));
 }
 
 const QPixmap& WorldPictures::at(int index) const {
     const int k = std::clamp(index, 0, intro::kWorldPictures - 1);
     if (!tried_[k]) {
         tried_[k] = true;
-        pictures_[k] = pictures::readPixmap(QDir(folder_).filePath(paint::introFile::world(k) + QStringLiteral(".gif")), "GIF");
+        pictures_[k] = pictures::readPixmap(file(k), "GIF");
     }
     return pictures_[k];
 }

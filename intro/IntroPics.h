@@ -41,6 +41,7 @@ public:
     QSize size() const { return size_; }
 
 private:
+    QString file(int k) const;
     QString folder_;
     QSize size_;
     mutable std::array<QPixmap, intro::kWorldPictures> pictures_;

@@ -25,6 +25,8 @@ const std::string& programFolder() { return folder(); }
 
 std::string trackFile(int k) { return k >= 1 && k <= 6 ? kTracks[k - 1] : std::string(); }
 
+std::vector<std::string> trackFiles() { return {kTracks.begin(), kTracks.end()}; }
+
 std::string openCommand(const std::string& file, const std::string& alias) {
     return "open " + musicPath(file) + " type sequencer alias " + alias;
 }

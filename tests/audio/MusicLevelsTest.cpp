@@ -75,8 +75,8 @@ TEST_P(GameTrack, RendersAtTheGameLevel) {
     ASSERT_TRUE(summary) << file;
 
     std::vector<std::string> tracks;
-    for (int k = 1; k <= 6; ++k)
-        tracks.push_back((QCoreApplication::applicationDirPath() + "/Music/").toStdString() + modSound::trackFile(k));
+    for (const std::string& track : modSound::trackFiles())
+        tracks.push_back((QCoreApplication::applicationDirPath() + "/Music/").toStdString() + track);
     GameMixer mixer, whole;
     ASSERT_TRUE(mixer.loadSoundFont(installedGameSoundFont(), tracks));
     EXPECT_TRUE(mixer.soundFontCut());
