@@ -6,17 +6,9 @@
 #include <array>
 #include <string>
 
+#include "core/World.h"
+
 namespace sv {
-
-// The nine planet classes, in the order of the planet indices (three planets each).
-enum class PlanetClass {
-    Terran, Ocean, Gaia, Desert, Barren, Toxic, Inferno, RingedGaseous, LunarGaseous
-};
-constexpr int kPlanetClasses = 9;
-
-// The flags: nobody's and the eight single-colour flags.
-enum class FlagColour { Nobody, Red, Blue, Green, Yellow, Orange, Cyan, Purple, White };
-constexpr int kFlagColours = 9;
 
 namespace pictureFile {
 

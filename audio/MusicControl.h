@@ -10,10 +10,15 @@ namespace sv {
 class MapMusic {
 public:
     int musicTrack = 0;  // 0 = off, 1..6 = next track the poll opens
+    bool soundOn = false;  // "&Sound" carries its check mark; the poll runs
 
-    // Start-up: musicTrack = 1 (the caller sets the poll interval 100 and the
-    // check mark of "&Sound").
+    // Start-up: musicTrack = 1, the sound on (the caller sets the poll
+    // interval 100 and the check mark of "&Sound").
     void startUp();
+
+    // A saved game's settings: the poll opens track `track` next, or rests
+    // with the music stopped when the sound was off.
+    void restore(int track, bool on);
 
     // One poll tick: unless "backplay" is playing or paused, closes all, opens
     // track musicTrack under "backplay", moves musicTrack on (1 after 6) and
@@ -25,7 +30,7 @@ public:
     void chooseTrack(int k);
 
     // "&Sound": takes whether the entry carries its check mark now, returns the
-    // new check state and sets pollIntervalMs to 0 (off) or 100 (on). Off stops
+    // new check state (also kept in soundOn) and sets pollIntervalMs to 0 (off) or 100 (on). Off stops
     // the music; on plays Dynamic and restarts the cycle at track 1.
     bool toggleSound(bool checked, int& pollIntervalMs);
 };

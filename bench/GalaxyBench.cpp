@@ -2,7 +2,7 @@
 // on the design screen, a large one and a tiny one.
 #include <benchmark/benchmark.h>
 
-#include "map/Galaxy.h"
+#include "map/rules/Galaxy.h"
 
 static void BM_LayoutGalaxy(benchmark::State& state) {
     // Client area below the menu bar, in twips.

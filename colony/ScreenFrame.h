@@ -7,8 +7,9 @@
 #include <QDialog>
 
 #include "colony/MapLink.h"
+#include "core/GameState.h"
 #include "platform/Controls.h"
-#include "platform/Surface.h"
+#include "platform/ModalGuard.h"
 
 class QLabel;
 

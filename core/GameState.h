@@ -5,18 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Colour.h"
 #include "core/Int16.h"
 
 namespace sv {
-
-// 0x00BBGGRR: red in the low byte.
-using Colour = std::uint32_t;
-constexpr Colour rgb(int r, int g, int b) {
-    return static_cast<Colour>(r) | (static_cast<Colour>(g) << 8) | (static_cast<Colour>(b) << 16);
-}
-constexpr int colourRed(Colour c) { return static_cast<int>(c & 0xFF); }
-constexpr int colourGreen(Colour c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int colourBlue(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
 
 constexpr int kPlayerSlots = 9;  // 0 = nobody, 1..8 = players
 constexpr int kMaxPlayers = 8;

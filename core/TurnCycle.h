@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/GameState.h"
+#include "core/World.h"
 
 namespace sv {
 
@@ -13,14 +14,15 @@ class TurnView {
 public:
     virtual ~TurnView() = default;
     virtual void showYear(int year) = 0;
-    virtual void setFlagVisible(int planet, bool visible) = 0;
+    // The planet's flag has been raised or lowered in the world.
+    virtual void flagChanged(int planet) = 0;
     // The home-planet prompt; nullopt when the player cancels.
     virtual std::optional<std::string> askHomePlanetName(const std::string& preset) = 0;
     virtual void refreshHeader() = 0;
     virtual void clearSelection() = 0;
 };
 
-void endTurn(GameState& g, TurnView& view);
+void endTurn(GameState& g, World& w, TurnView& view);
 
 // One owner's turn-start growth of one planet; returns the income it paid.
 void growPlanet(Planet& p);

@@ -8,8 +8,8 @@
 #include "core/Random.h"
 #include "intro/rules/About.h"
 #include "platform/Fonts.h"
+#include "platform/Placement.h"
 #include "platform/Twips.h"
-#include "start/rules/Setup.h"
 
 namespace sv {
 
@@ -64,8 +64,9 @@ AboutScreen::AboutScreen(QWidget* owner, QSize screenPixels)
     setModal(true);
     const QSize size = twipSize(kWidth, kHeight).boundedTo(screenPixels);
     setFixedSize(size);
-    move(px(setup::centred(twips(screenPixels.width()), twips(size.width()))),
-         px(setup::centred(twips(screenPixels.height()), twips(size.height()))));
+    move(centredRect(QSize(twips(screenPixels.width()), twips(screenPixels.height())), twips(size.width()),
+                     twips(size.height()))
+             .topLeft());
 
     stars_ = QImage(size, QImage::Format_RGB32);
     stars_.fill(Qt::black);

@@ -6,7 +6,8 @@
 #include <QImage>
 #include <QLabel>
 
-#include "platform/Surface.h"
+#include "platform/GameTimer.h"
+#include "platform/ModalGuard.h"
 
 namespace sv {
 

@@ -9,16 +9,12 @@
 #include "audio/modSound.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
-#include "platform/Surface.h"
+#include "platform/GameTimer.h"
 #include "platform/Twips.h"
 
 namespace sv {
 
 using namespace intro;
-
-namespace {
-int g_fastTicksForAll = 0;
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // Pictures
@@ -46,9 +42,7 @@ void IntroPicture::mouseReleaseEvent(QMouseEvent* e) {
 // ---------------------------------------------------------------------------
 // The window
 
-void IntroWindow::setFastClockForAll(int ticksPerPass) { g_fastTicksForAll = ticksPerPass; }
-
-IntroWindow::IntroWindow(QSize screenPixels, QWidget* owner, const QString& programFolder)
+IntroWindow::IntroWindow(QSize screenPixels, QWidget* owner, const QString& programFolder, int fastTicksPerPass)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint),
       screen_(screenPixels),
       machine_(*this, rng()),
@@ -106,7 +100,7 @@ IntroWindow::IntroWindow(QSize screenPixels, QWidget* owner, const QString& prog
     lblTitle_->show();
     imgWorld_->resize(twipSize(layout.world.width, layout.world.height));
     machine_.load(layout);
-    if (g_fastTicksForAll > 0) useFastClock(g_fastTicksForAll);
+    if (fastTicksPerPass > 0) useFastClock(fastTicksPerPass);
 }
 
 IntroWindow::~IntroWindow() = default;

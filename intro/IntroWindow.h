@@ -42,8 +42,9 @@ private:
 class IntroWindow : public QDialog, private intro::IntroView {
     Q_OBJECT
 public:
-    // screenPixels: the screen the window covers.
-    IntroWindow(QSize screenPixels, QWidget* owner, const QString& programFolder);
+    // screenPixels: the screen the window covers. fastTicksPerPass: when not
+    // 0, the intro runs on the simulated clock of useFastClock.
+    IntroWindow(QSize screenPixels, QWidget* owner, const QString& programFolder, int fastTicksPerPass = 0);
     ~IntroWindow() override;
 
     // The intro's last step: the window has gone; this shows the start menu
@@ -55,10 +56,8 @@ public:
 
     // Timers on a simulated clock that fires as many ticks as given per pass
     // of the event loop, for tests that play the intro without waiting; the
-    // intro is silent then. Set before run(); setFastClockForAll applies to
-    // every intro window made afterwards.
+    // intro is silent then. Set before run(), or again to change the pace.
     void useFastClock(int ticksPerPass);
-    static void setFastClockForAll(int ticksPerPass);
 
     const intro::IntroMachine& machine() const { return machine_; }
     // Runs the window's Click handling, as a click on the bare window does.

@@ -3,25 +3,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
-#include "assets/FlagStore.h"
 #include "assets/Pictures.h"
 #include "audio/modSound.h"
 #include "colony/ColonyScreen.h"
-#include "intro/AboutScreen.h"
-#include "intro/IntroWindow.h"
-#include "map/SavedGames.h"
-#include "map/Selection.h"
 #include "platform/Dialogs.h"
-#include "platform/Fonts.h"
-#include "platform/Memory.h"
 #include "platform/Twips.h"
 #include "platform/WindowSystem.h"
 
@@ -33,78 +23,8 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 constexpr Colour kNavy = rgb(0, 0, 128);
 }  // namespace
 
-// ---------------------------------------------------------------------------
-// Map pictures
-
-MapPicture::MapPicture(QWidget* parent, const QString& name, const QString& accessibleName, QSize size)
-    : QLabel(parent) {
-    setObjectName(name);
-    setAccessibleName(accessibleName);
-    resize(size);
-    setAttribute(Qt::WA_TranslucentBackground);
-    hide();
-}
-
-void MapPicture::moveToTwips(const MapPos& pos) {
-    pos_ = pos;
-    move(px(pos.left), px(pos.top));
-}
-
-void MapPicture::mousePressEvent(QMouseEvent* e) {
-    pressed_ = e->button() == Qt::LeftButton;
-    e->accept();
-}
-
-void MapPicture::mouseReleaseEvent(QMouseEvent* e) {
-    if (pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-        emit clicked();
-    pressed_ = false;
-    e->accept();
-}
-
-void MapPicture::mouseDoubleClickEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) emit doubleClicked();
-    e->accept();
-}
-
-// ---------------------------------------------------------------------------
-// Side panel
-
-SidePanel::SidePanel(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("picTools")); }
-
-void SidePanel::setBackground(const QColor& c) {
-    background_ = c;
-    update();
-}
-
-int SidePanel::innerHeightTwips() const { return twips(height() - 2 * kBorderPx); }
-
-void SidePanel::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), background_);
-    // A sunken edge, two pixels deep.
-    const QColor dark(64, 64, 64), darker(0, 0, 0), light(223, 223, 223), lighter(255, 255, 255);
-    p.setPen(dark);
-    p.drawLine(0, 0, width() - 1, 0);
-    p.drawLine(0, 0, 0, height() - 1);
-    p.setPen(darker);
-    p.drawLine(1, 1, width() - 2, 1);
-    p.drawLine(1, 1, 1, height() - 2);
-    p.setPen(lighter);
-    p.drawLine(width() - 1, 0, width() - 1, height() - 1);
-    p.drawLine(0, height() - 1, width() - 1, height() - 1);
-    p.setPen(light);
-    p.drawLine(width() - 2, 1, width() - 2, height() - 2);
-    p.drawLine(1, height() - 2, width() - 2, height() - 2);
-}
-
-void SidePanel::mousePressEvent(QMouseEvent* e) { e->accept(); }
-void SidePanel::mouseDoubleClickEvent(QMouseEvent* e) { e->accept(); }
-
-// ---------------------------------------------------------------------------
-// The map window
-
-MapWindow::MapWindow(QSize screenPixels) : screen_(screenPixels) {
+MapWindow::MapWindow(QSize screenPixels, ColonyOpener openColony)
+    : screen_(screenPixels), openColony_(std::move(openColony)) {
     setObjectName(QStringLiteral("frmMap"));
     setWindowTitle(QStringLiteral("Starvault - Main Map"));
     // A fixed single border: a title, the system menu, minimise and close,
@@ -133,10 +53,9 @@ MapWindow::MapWindow(QSize screenPixels) : screen_(screenPixels) {
         }
     };
     create(imgSun_, "imgSun", "Sun", body, [](int) { return pictures::sun(); });
-    // Three planets of each class, in index order.
-    for (int i = 0; i < kPlanets; ++i) planetPicture_[i] = static_cast<PlanetClass>(i / 3);
-    create(imgPlanet_, "imgPlanet", "Planet", body, [this](int i) { return pictures::planet(planetPicture_[i]); });
-    create(imgFlag_, "imgFlag", "Flag", twipSize(kFlagW, kFlagH), {});  // owners' flags come later
+    // Planets and flags take their pictures from the world when it is shown.
+    create(imgPlanet_, "imgPlanet", "Planet", body, {});
+    create(imgFlag_, "imgFlag", "Flag", twipSize(kFlagW, kFlagH), {});
     create(imgAsteroid_, "imgAsteroid", "Asteroid field", body, [](int) { return pictures::asteroidField(); });
     create(imgStation_, "imgStation", "Station", twipSize(kStationW, kStationH),
            [](int) { return pictures::station(); });
@@ -164,7 +83,7 @@ MapWindow::MapWindow(QSize screenPixels) : screen_(screenPixels) {
     buildPanel();
     buildMenus();
 
-    colonyScreenOpener = [this] { openColonyScreen(this, *this, *this); };
+    if (!openColony_) openColony_ = [](MapWindow& map) { openColonyScreen(&map, map, map); };
 
     tmrMusic_ = new GameTimer(this);
     tmrMusic_->setObjectName(QStringLiteral("tmrMusic"));
@@ -183,23 +102,15 @@ void MapWindow::buildMenus() {
 
     QMenu* mnuGame = bar->addMenu(QStringLiteral("&Game"));
     mnuGame->setObjectName(QStringLiteral("mnuGame"));
-    connect(add(mnuGame, "mnuNew", QStringLiteral("&New Game")), &QAction::triggered, this, [this] {
-        if (yesNoWarningBox(this, QStringLiteral("Abandon the current game and start a new one?"), QString(),
-                            Answer::No) == Answer::Yes) {
-            newGame();
-        } else {
-            activate();
-        }
-    });
+    connect(add(mnuGame, "mnuNew", QStringLiteral("&New Game")), &QAction::triggered, this,
+            &MapWindow::newGameChosen);
     connect(add(mnuGame, "mnuLoad", QStringLiteral("&Load Game")), &QAction::triggered, this,
-            &MapWindow::loadGameFromFile);
-    connect(add(mnuGame, "mnuSave", QStringLiteral("&Save Game")), &QAction::triggered, this, [this] {
-        saveGameAs(this, savedGame());
-        activate();
-    });
+            &MapWindow::loadChosen);
+    connect(add(mnuGame, "mnuSave", QStringLiteral("&Save Game")), &QAction::triggered, this,
+            &MapWindow::saveChosen);
     mnuGame->addSeparator()->setObjectName(QStringLiteral("mnuDash"));
     connect(add(mnuGame, "mnuExit", QStringLiteral("&Exit")), &QAction::triggered, this,
-            &MapWindow::endProgram);
+            &MapWindow::exitChosen);
 
     QMenu* mnuOptions = bar->addMenu(QStringLiteral("&Options"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
@@ -231,7 +142,7 @@ void MapWindow::buildMenus() {
     });
     mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuDash3"));
     connect(add(mnuHelp, "mnuAbout", QStringLiteral("&About")), &QAction::triggered, this,
-            [this] { showAboutScreen(this, screen_, *this); });
+            &MapWindow::aboutChosen);
 }
 
 void MapWindow::buildPanel() {
@@ -271,45 +182,6 @@ void MapWindow::buildPanel() {
     connect(cmdEndTurn_, &QPushButton::clicked, this, &MapWindow::endTurn);
 }
 
-bool MapWindow::load() {
-    if (!openingSequence(false)) return false;
-    finishStartUp();
-    return true;
-}
-
-bool MapWindow::openingSequence(bool newGameOnMap) {
-    for (bool first = true;; first = false) {
-        StartMenu::End end;
-        if (newGameOnMap && first) {
-            end = showStartMenu(true);
-        } else {
-            if (!checkResolution()) return false;
-            sizeToScreen();
-            end = runIntroAndStartMenu();
-        }
-        switch (end) {
-            case StartMenu::End::Start:
-            case StartMenu::End::Load: return true;
-            case StartMenu::End::ExitGame: return false;
-            // "Intro Sequence": start-up begins again from the resolution
-            // check. No game exists yet, and the next start menu writes the
-            // player defaults again, so nothing else needs resetting.
-            case StartMenu::End::IntroAgain: break;
-        }
-    }
-}
-
-bool MapWindow::checkResolution() {
-    std::string warning = resolutionWarning(screen_.width(), screen_.height());
-    if (warning.empty()) return true;
-    if (okCancelBox(this, q(warning), QStringLiteral("Screen Resolution")) == Answer::Ok) {
-        messageBox(this, QStringLiteral("You Have Been Warned!"));
-        return true;
-    }
-    messageBox(this, QStringLiteral("Remember to Change to 800 x 600 screen resolution."));
-    return false;
-}
-
 void MapWindow::sizeToScreen() {
     // Once shown, the window's frame counts towards the screen's size.
     const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
@@ -317,58 +189,16 @@ void MapWindow::sizeToScreen() {
     move(0, 0);
 }
 
-// Step 3 of start-up: the intro, shown modally over this window. Its last
-// step shows the start menu and hands back how the start menu ended.
-StartMenu::End MapWindow::runIntroAndStartMenu() {
-    QString folder = QString::fromStdString(modSound::programFolder());
-    if (folder.isEmpty()) folder = QCoreApplication::applicationDirPath();
-    IntroWindow intro(screen_, this, folder);
-    StartMenu::End end = StartMenu::End::ExitGame;
-    intro.showStartMenu = [&] { end = showStartMenu(false); };
-    intro.run();
-    return end;
-}
-
-StartMenu::End MapWindow::showStartMenu(bool menuAtOnce) {
-    StartMenu menu(this, screen_, menuAtOnce);
-    menu.exec();
-    returnKeyboardTo(this);
-    pendingGame_ = menu.takeLoadedGame();
-    return menu.end();
-}
-
-void MapWindow::finishStartUp() {
-    // A loaded game brings its own world; it is laid out at the activation.
-    if (!pendingGame_) setWorldDefaults(game());
-    music_.startUp();
-    tmrMusic_->setInterval(100);
-    mnuSound_->setChecked(true);
-}
-
-void MapWindow::newGame() {
-    // The map's music poll rests while the start menu plays its own music.
-    tmrMusic_->setInterval(0);
-    music_.musicTrack = 0;
-    clearMap();
-    game() = GameState{};
-    if (!openingSequence(true)) {
-        endProgram();
-        return;
-    }
-    finishStartUp();
-    activateAfterStartUp();
-}
-
-void MapWindow::showAndActivate() {
+void MapWindow::showFramed() {
     askForFixedWindow(this);
     show();
-    // Without a window manager the window is final as it is: the first
-    // activation follows at once. A window manager puts a frame round it a
-    // moment later, and the frame counts towards the screen's size, so the
-    // first activation follows the frame's arrival (an event, not a wait); a
-    // manager that frames nothing is given half a second.
+    // Without a window manager the window is final as it is: `framed`
+    // follows at once. A window manager puts a frame round it a moment
+    // later, and the frame counts towards the screen's size, so `framed`
+    // follows the frame's arrival (an event, not a wait); a manager that
+    // frames nothing is given half a second.
     if (!windowManagerRuns()) {
-        activateAfterStartUp();
+        emit framed();
         return;
     }
     awaitingFrame_ = true;
@@ -379,7 +209,7 @@ void MapWindow::firstFrame() {
     if (!awaitingFrame_) return;
     awaitingFrame_ = false;
     sizeToScreen();
-    activateAfterStartUp();
+    emit framed();
 }
 
 bool MapWindow::event(QEvent* e) {
@@ -401,22 +231,7 @@ bool MapWindow::event(QEvent* e) {
 int MapWindow::mapWidthTwips() const { return twips(screen_.width()); }
 int MapWindow::mapHeightTwips() const { return twips(screen_.height()); }
 
-void MapWindow::activate() {
-    if (pendingGame_) {
-        // "Load Game" on the start menu: the saved map, no new galaxy.
-        const save::SavedGame saved = std::move(*pendingGame_);
-        pendingGame_.reset();
-        restoreGame(saved);
-    }
-    if (!game().mapGenerated) generateGalaxy();
-    refreshHeader();
-}
-
-void MapWindow::activateAfterStartUp() {
-    activate();
-    // Start-up is over: what the intro and the start menu freed goes back.
-    returnFreedMemory();
-}
+void MapWindow::activate() { refreshHeader(); }
 
 void MapWindow::layoutPanel() {
     const int left = mapWidthTwips() - kPanelWidth - 150;
@@ -430,21 +245,8 @@ void MapWindow::layoutPanel() {
     cmdEndTurn_->move(cmdEndTurn_->x(), px(inner - 795 - 120));
 }
 
-void MapWindow::generateGalaxy() {
-    GameState& g = game();
-    const MapArea area{twips(surface_->width()), twips(surface_->height()), kPanelWidth};
-    layOutMap(layoutGalaxy(area, rng()));
-
-    for (int i = 0; i < kPlanets; ++i) {
-        Planet& p = g.PlanetTable[i];
-        if (p.owner >= 1 && p.owner <= kMaxPlayers) p.knownBy[p.owner] = true;
-        if (p.owner == 1) {
-            g.PlayerTable[1].homeNamed = true;
-            p.name = askHomePlanetName(p.name).value_or(std::string());
-        }
-        p.land = 1000;
-    }
-    g.mapGenerated = true;
+MapArea MapWindow::mapArea() const {
+    return {twips(surface_->width()), twips(surface_->height()), kPanelWidth};
 }
 
 void MapWindow::clearMap() {
@@ -458,86 +260,60 @@ void MapWindow::clearMap() {
     hideAll(imgAsteroid_);
     hideAll(imgFlag_);
     hideAll(imgStation_);
-    layout_ = MapPlaces{};
 }
 
-void MapWindow::layOutMap(const MapPlaces& layout) {
-    const GameState& g = game();
-    layout_ = layout;
+void MapWindow::showWorld() {
+    const World& w = world();
+    const MapPlaces& at = w.places;
     surface_->clearDrawing();
-    for (const MapPos& s : layout.stars) surface_->drawPoint(twipPoint(s.left, s.top), Qt::white, 1);
+    for (const MapPos& s : at.stars) surface_->drawPoint(twipPoint(s.left, s.top), Qt::white, 1);
 
     layoutPanel();
 
-    for (int i = 0; i < kSuns; ++i) {
-        imgSun_[i]->moveToTwips(layout.suns[i]);
-        imgSun_[i]->show();
-    }
+    auto place = [](auto& pictures, const auto& places) {
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            pictures[i]->moveToTwips(places[i]);
+            pictures[i]->show();
+        }
+    };
+    place(imgSun_, at.suns);
+    for (int i = 0; i < kPlanets; ++i) imgPlanet_[i]->setPixmap(pictures::planet(w.planetPicture[i]));
+    place(imgPlanet_, at.planets);
+    place(imgAsteroid_, at.asteroids);
     for (int i = 0; i < kPlanets; ++i) {
-        imgPlanet_[i]->moveToTwips(layout.planets[i]);
-        imgPlanet_[i]->show();
-    }
-    for (int i = 0; i < kAsteroidFields; ++i) {
-        imgAsteroid_[i]->moveToTwips(layout.asteroids[i]);
-        imgAsteroid_[i]->show();
-    }
-    const FlagStore& flags = FlagStore::instance();
-    for (int i = 0; i < kPlanets; ++i) {
-        const int owner = g.PlanetTable[i].owner;
-        imgFlag_[i]->moveToTwips(layout.flags[i]);
-        imgStation_[i]->moveToTwips(layout.stations[i]);
-        flagPicture_[i] = flags.slotFlag(owner >= 0 && owner < kPlayerSlots ? owner : 0);
-        imgFlag_[i]->setPixmap(pictures::flag(flagPicture_[i]));
-        imgFlag_[i]->setVisible(owner != 0 && owner == g.currentPlayer);
+        imgFlag_[i]->moveToTwips(at.flags[i]);
+        imgStation_[i]->moveToTwips(at.stations[i]);
+        imgFlag_[i]->setPixmap(pictures::flag(w.flagPicture[i]));
+        flagChanged(i);
     }
 }
 
-save::SavedGame MapWindow::savedGame() const {
-    save::SavedGame s;
-    s.state = game();
-    s.map.places = layout_;
-    const FlagStore& flags = FlagStore::instance();
-    for (int k = 0; k < kPlayerSlots; ++k) s.map.slotFlag[k] = static_cast<int>(flags.slotFlag(k));
-    for (int i = 0; i < kPlanets; ++i) {
-        s.map.planetPicture[i] = static_cast<int>(planetPicture_[i]);
-        s.map.flagPicture[i] = static_cast<int>(flagPicture_[i]);
-        s.map.flagVisible[i] = imgFlag_[i]->isVisibleTo(surface_);
-    }
-    s.music.track = music_.musicTrack;
-    s.music.soundOn = mnuSound_->isChecked();
-    return s;
-}
-
-void MapWindow::restoreGame(const save::SavedGame& saved) {
-    clearMap();
-    game() = saved.state;
-    FlagStore& flags = FlagStore::instance();
-    for (int k = 0; k < kPlayerSlots; ++k) flags.setSlotFlag(k, static_cast<FlagColour>(saved.map.slotFlag[k]));
-
-    layOutMap(saved.map.places);
-    for (int i = 0; i < kPlanets; ++i) {
-        planetPicture_[i] = static_cast<PlanetClass>(saved.map.planetPicture[i]);
-        imgPlanet_[i]->setPixmap(pictures::planet(planetPicture_[i]));
-        flagPicture_[i] = static_cast<FlagColour>(saved.map.flagPicture[i]);
-        imgFlag_[i]->setPixmap(pictures::flag(flagPicture_[i]));
-        imgFlag_[i]->setVisible(saved.map.flagVisible[i]);
-    }
-
-    // The music goes on with the saved game's settings: the poll opens its
-    // next track, or rests when the game was saved with the sound off.
-    music_.musicTrack = saved.music.track;
-    mnuSound_->setChecked(saved.music.soundOn);
-    tmrMusic_->setInterval(saved.music.soundOn ? 100 : 0);
-    if (!saved.music.soundOn) modSound::StopMusic();
-
-    if (saved.state.selectedPlanet >= 0) SelectPlanet(saved.state.selectedPlanet);
+void MapWindow::showSelection() {
+    const int selected = game().selectedPlanet;
+    if (selected >= 0 && selected < kPlanets) SelectPlanet(selected);
     else ClearSelection();
-    refreshHeader();
 }
 
-void MapWindow::loadGameFromFile() {
-    if (std::optional<save::SavedGame> saved = chooseSavedGame(this)) restoreGame(*saved);
-    activate();
+void MapWindow::startMusic() {
+    music_.startUp();
+    tmrMusic_->setInterval(100);
+    mnuSound_->setChecked(true);
+}
+
+void MapWindow::restMusic() {
+    tmrMusic_->setInterval(0);
+    music_.musicTrack = 0;
+}
+
+void MapWindow::restoreMusic(int track, bool soundOn) {
+    music_.restore(track, soundOn);
+    mnuSound_->setChecked(soundOn);
+    tmrMusic_->setInterval(soundOn ? 100 : 0);
+}
+
+void MapWindow::stopMusic() {
+    tmrMusic_->setInterval(0);
+    modSound::StopMusic();
 }
 
 void MapWindow::refreshHeader() {
@@ -552,7 +328,7 @@ void MapWindow::refreshHeader() {
 
 void MapWindow::showYear(int year) { lblTurn_->setText(plainNumber(year) + QStringLiteral(" A.D.")); }
 
-void MapWindow::setFlagVisible(int planet, bool visible) { imgFlag_[planet]->setVisible(visible); }
+void MapWindow::flagChanged(int planet) { imgFlag_[planet]->setVisible(world().flagVisible[planet]); }
 
 std::optional<std::string> MapWindow::askHomePlanetName(const std::string& preset) {
     auto answer = inputBox(this, QStringLiteral("Enter New Planet Name"), QStringLiteral("Name"), q(preset));
@@ -592,26 +368,19 @@ void MapWindow::ClearSelection() {
 
 void MapWindow::enterColony() {
     if (!canEnterColony(game(), imgSelect_->isVisible())) return;
-    colonyScreenOpener();
+    openColony_(*this);
 }
 
 void MapWindow::endTurn() {
-    sv::endTurn(game(), *this);
-    // An evening's game survives a closed window or a crash.
-    autosave(savedGame());
+    sv::endTurn(game(), world(), *this);
+    emit turnEnded();
 }
 
 QPixmap MapWindow::selectedPicture() const { return picSelect_->picture(); }
 QString MapWindow::selectedDescription() const { return lblSelect_->text(); }
 
-void MapWindow::endProgram() {
-    tmrMusic_->setInterval(0);
-    modSound::StopMusic();
-    emit programEnds();
-}
-
 void MapWindow::closeEvent(QCloseEvent* e) {
-    endProgram();
+    emit exitChosen();
     e->accept();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "core/Int16.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
 

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "core/GameState.h"
+#include "core/Colour.h"
 
 namespace sv {
 

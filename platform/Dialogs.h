@@ -1,7 +1,6 @@
 #pragma once
 // Message boxes, the input box and the file dialog. A box given no title of
 // its own carries the game's title, "Starvault".
-#include <QRect>
 #include <QString>
 #include <optional>
 
@@ -12,11 +11,6 @@ namespace sv {
 inline const QString kAppTitle = QStringLiteral("Starvault");
 
 enum class Answer { Ok, Cancel, Yes, No };
-
-// Where a box of the given size stands: centred over its owner's window when
-// that is shown, else centred on the screen; kept inside the screen, and a
-// box taller than the screen keeps its bottom (the buttons) on it.
-QRect placeBox(QSize box, const QRect& screen, const std::optional<QRect>& owner);
 
 // OK only.
 void messageBox(QWidget* parent, const QString& text, const QString& title = QString());

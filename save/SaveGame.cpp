@@ -108,7 +108,7 @@ QJsonObject encodeGame(const GameState& g) {
     return o;
 }
 
-QJsonObject encodeMap(const MapLayout& m) {
+QJsonObject encodeMap(const World& m) {
     const MapPlaces& at = m.places;
     QJsonObject o;
     QJsonArray stars;
@@ -120,12 +120,12 @@ QJsonObject encodeMap(const MapLayout& m) {
     QJsonArray planets, flags, slotArray;
     for (int i = 0; i < kPlanets; ++i) {
         planets.append(QJsonObject{{QStringLiteral("place"), place(at.planets[i])},
-                                   {QStringLiteral("picture"), m.planetPicture[i]}});
+                                   {QStringLiteral("picture"), static_cast<int>(m.planetPicture[i])}});
         flags.append(QJsonObject{{QStringLiteral("place"), place(at.flags[i])},
-                                 {QStringLiteral("picture"), m.flagPicture[i]},
+                                 {QStringLiteral("picture"), static_cast<int>(m.flagPicture[i])},
                                  {QStringLiteral("visible"), m.flagVisible[i]}});
     }
-    for (int f : m.slotFlag) slotArray.append(f);
+    for (FlagColour f : m.slotFlag) slotArray.append(static_cast<int>(f));
     o[QStringLiteral("planets")] = planets;
     o[QStringLiteral("flags")] = flags;
     o[QStringLiteral("slotFlags")] = slotArray;
@@ -336,7 +336,7 @@ void readGame(Reader& r, const QJsonObject& o, GameState& g) {
         g.SunNames[i] = r.name(suns.at(i), Reader::at(QStringLiteral("game.sunNames"), i));
 }
 
-void readMap(Reader& r, const QJsonObject& o, MapLayout& m) {
+void readMap(Reader& r, const QJsonObject& o, World& m) {
     const QString path = QStringLiteral("map");
     MapPlaces& at = m.places;
     QJsonArray stars = r.array(o, QStringLiteral("stars"), path, kMaxStars, false);
@@ -352,17 +352,18 @@ void readMap(Reader& r, const QJsonObject& o, MapLayout& m) {
         const QString pat = Reader::at(QStringLiteral("map.planets"), i);
         QJsonObject po = r.entry(planets, i, QStringLiteral("map.planets"));
         at.planets[i] = r.place(r.value(po, QStringLiteral("place"), pat), pat + QStringLiteral(".place"));
-        m.planetPicture[i] = int(r.integer(po, QStringLiteral("picture"), pat, 0, kPlanetPictures - 1));
+        m.planetPicture[i] = static_cast<PlanetClass>(r.integer(po, QStringLiteral("picture"), pat, 0, kPlanetClasses - 1));
 
         const QString fat = Reader::at(QStringLiteral("map.flags"), i);
         QJsonObject fo = r.entry(flags, i, QStringLiteral("map.flags"));
         at.flags[i] = r.place(r.value(fo, QStringLiteral("place"), fat), fat + QStringLiteral(".place"));
-        m.flagPicture[i] = int(r.integer(fo, QStringLiteral("picture"), fat, 0, kFlagPictures - 1));
+        m.flagPicture[i] = static_cast<FlagColour>(r.integer(fo, QStringLiteral("picture"), fat, 0, kFlagColours - 1));
         m.flagVisible[i] = r.flag(fo, QStringLiteral("visible"), fat);
     }
     QJsonArray slotArray = r.array(o, QStringLiteral("slotFlags"), path, kPlayerSlots);
     for (int s = 0; r.ok() && s < kPlayerSlots; ++s)
-        m.slotFlag[s] = int(r.integer(slotArray.at(s), Reader::at(QStringLiteral("map.slotFlags"), s), 0, kFlagPictures - 1));
+        m.slotFlag[s] = static_cast<FlagColour>(
+            r.integer(slotArray.at(s), Reader::at(QStringLiteral("map.slotFlags"), s), 0, kFlagColours - 1));
 }
 
 LoadResult refused(Problem p, const QString& detail = QString()) {

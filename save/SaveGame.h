@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "core/GameState.h"
-#include "map/Galaxy.h"
+#include "core/World.h"
 
 namespace sv::save {
 
@@ -33,19 +33,7 @@ constexpr int kMaxNameLength = 1000;
 constexpr int kMaxStars = 10000;
 // Places on the map, in twips; far beyond any screen.
 constexpr double kMaxPlace = 1000000;
-constexpr int kPlanetPictures = 9;  // the planet classes
-constexpr int kFlagPictures = 9;    // nobody's flag and the eight colours
 constexpr int kTracks = 6;
-
-// The map as laid out: where every picture stands and which picture it shows.
-struct MapLayout {
-    MapPlaces places;
-    std::array<int, kPlanets> planetPicture{};  // planet class 0..8
-    std::array<int, kPlanets> flagPicture{};    // flag colour 0..8
-    std::array<bool, kPlanets> flagVisible{};
-    std::array<int, kPlayerSlots> slotFlag{};   // the flag of each player slot
-    bool operator==(const MapLayout&) const = default;
-};
 
 struct MusicSettings {
     int track = 0;  // the track the poll opens next, 0 = none
@@ -55,7 +43,7 @@ struct MusicSettings {
 
 struct SavedGame {
     GameState state;
-    MapLayout map;
+    World map;  // the map as laid out: where every picture stands and which it shows
     MusicSettings music;
     bool operator==(const SavedGame&) const = default;
 };

@@ -11,17 +11,18 @@
 #include <QShowEvent>
 #include <limits>
 
-#include "assets/FlagStore.h"
 #include "assets/Pictures.h"
 #include "assets/StartPictures.h"
 #include "audio/MusicControl.h"
 #include "audio/modSound.h"
 #include "core/GameState.h"
+#include "core/World.h"
 #include "intro/AboutScreen.h"
-#include "map/SavedGames.h"
+#include "save/SavedGames.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/Placement.h"
 #include "platform/Twips.h"
 #include "start/rules/Setup.h"
 
@@ -35,10 +36,6 @@ const QColor kGreyFace{0x80, 0x80, 0x80};
 constexpr int kPictureW = 9600, kPictureH = 7200;
 constexpr int kMenuW = 5295, kMenuH = 4275;
 constexpr int kNewGameW = 9615, kNewGameH = 6075;
-
-QRect centredRect(QSize screenTwips, int w, int h) {
-    return twipRect(setup::centred(screenTwips.width(), w), setup::centred(screenTwips.height(), h), w, h);
-}
 
 QFrame* blackFrame(QWidget* parent, const QString& name, QRect pixels) {
     auto* f = new QFrame(parent);
@@ -186,7 +183,7 @@ void StartMenu::buildNewGamePanel() {
     cboColour_ = dropDown(f, QStringLiteral("cboColour"), QRect(2460, 2520, 2655, 315), colours);
     cboColour_->setIconSize(QSize(9, 14));
     for (int i = 0; i < setup::kColourEntries; ++i) {
-        const FlagColour flag = FlagStore::flagForColourName(kSetupColours[i].name);
+        const FlagColour flag = flagForColourName(kSetupColours[i].name);
         cboColour_->setItemIcon(i, QIcon(pictures::flag(flag)));
         cboColour_->setItemData(i, static_cast<unsigned>(kSetupColours[i].colour));
     }
@@ -211,7 +208,7 @@ void StartMenu::buildNewGamePanel() {
         GameState& g = game();
         setup::colourChosen(g, i);
         if (i >= 0 && i < setup::kColourEntries && g.currentPlayer >= 1 && g.currentPlayer <= kMaxPlayers)
-            FlagStore::instance().setSlotFlag(g.currentPlayer, FlagStore::flagForColourName(kSetupColours[i].name));
+            world().slotFlag[g.currentPlayer] = flagForColourName(kSetupColours[i].name);
     });
     connect(cboNumPlay_, &QComboBox::currentIndexChanged, this,
             [](int i) { setup::numPlayersChosen(game(), i); });
@@ -222,7 +219,7 @@ void StartMenu::buildNewGamePanel() {
 void StartMenu::fillNewGamePanel() {
     GameState& g = game();
     setup::fill(g);
-    FlagStore::instance().loadDefaults();
+    loadDefaultSlotFlags(world());
     // The lists and boxes show what the table now holds without writing it again.
     const QSignalBlocker b1(cboPlayer_), b2(cboColour_), b3(cboNumPlay_), b4(txtName_), b5(txtEmpire_);
     cboPlayer_->setCurrentIndex(0);

@@ -7,7 +7,8 @@
 #include <optional>
 #include <utility>
 
-#include "platform/Surface.h"
+#include "platform/GameTimer.h"
+#include "platform/ModalGuard.h"
 #include "save/SaveGame.h"
 
 class QComboBox;

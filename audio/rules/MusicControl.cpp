@@ -19,7 +19,16 @@ bool replyMeansBusy(const std::string& reply) {
     return reply.compare(0, 7, "playing") == 0 || reply.compare(0, 6, "paused") == 0;
 }
 
-void MapMusic::startUp() { musicTrack = 1; }
+void MapMusic::startUp() {
+    musicTrack = 1;
+    soundOn = true;
+}
+
+void MapMusic::restore(int track, bool on) {
+    musicTrack = track;
+    soundOn = on;
+    if (!on) modSound::StopMusic();
+}
 
 void MapMusic::tick() {
     if (musicTrack < 1 || musicTrack > 6) return;
@@ -40,11 +49,13 @@ bool MapMusic::toggleSound(bool checked, int& pollIntervalMs) {
         pollIntervalMs = 0;
         modSound::StopMusic();
         musicTrack = 0;
+        soundOn = false;
         return false;
     }
     pollIntervalMs = 100;
     modSound::PlayDynamic();
     musicTrack = 1;
+    soundOn = true;
     return true;
 }
 

@@ -1,4 +1,4 @@
-#include "map/Galaxy.h"
+#include "map/rules/Galaxy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,6 +98,19 @@ GalaxyLayout layoutGalaxy(const MapArea& area, Random& random, const ClockFn& cl
         out.stations[i] = {p.left + kBodyW / 2.0 + kStationW / 4.0, p.top + kBodyH / 2.0 - kStationH};
     }
     return out;
+}
+
+void settleGalaxy(GameState& g, const AskName& askHomePlanetName) {
+    for (int i = 0; i < kPlanets; ++i) {
+        Planet& p = g.PlanetTable[i];
+        if (p.owner >= 1 && p.owner <= kMaxPlayers) p.knownBy[p.owner] = true;
+        if (p.owner == 1) {
+            g.PlayerTable[1].homeNamed = true;
+            p.name = askHomePlanetName(p.name).value_or(std::string());
+        }
+        p.land = 1000;
+    }
+    g.mapGenerated = true;
 }
 
 }  // namespace sv

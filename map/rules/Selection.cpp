@@ -1,4 +1,4 @@
-#include "map/Selection.h"
+#include "map/rules/Selection.h"
 
 namespace sv {
 
@@ -62,21 +62,6 @@ PanelInfo asteroidInfo(const GameState& g, int field) {
 bool canEnterColony(const GameState& g, bool markerShown) {
     if (g.selectedPlanet < 0 || g.selectedPlanet >= kPlanets) return false;
     return markerShown && g.PlanetTable[g.selectedPlanet].owner == g.currentPlayer;
-}
-
-std::string resolutionWarning(int w, int h) {
-    if (w == 800 && h == 600) return {};
-    const std::string br = "\r\n";
-    return "The Current Resolution of Your Screen is: " + formatSigned(w) + " x" + formatSigned(h) +
-           br + br +
-           "If your Screen's Resolution is below 800 x 600 then you may have difficulty with this "
-           "game in that you may not be able to see the entire screen." +
-           br + br +
-           "This game was designed for a 800 x 600 screen resolution and may not appear as "
-           "intended for anything above or below 800 x 600." +
-           br + br +
-           "In this Case we strongly recommend that you change the setting of your Screen "
-           "Resolution to 800 x 600 or higher";
 }
 
 }  // namespace sv

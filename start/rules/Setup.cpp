@@ -58,6 +58,4 @@ void numPlayersChosen(GameState& g, int entry) {
 
 void start(GameState& g) { startGame(g); }
 
-double centred(int screenTwips, int sizeTwips) { return screenTwips / 2.0 - sizeTwips / 2.0; }
-
 }  // namespace sv::setup

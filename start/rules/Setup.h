@@ -46,8 +46,4 @@ void numPlayersChosen(GameState& g, int entry);
 // validated.
 void start(GameState& g);
 
-// Place of a picture or panel centred on the screen, in twips; halves are
-// kept until the place is put on whole pixels.
-double centred(int screenTwips, int sizeTwips);
-
 }  // namespace sv::setup

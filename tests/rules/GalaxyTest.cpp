@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "map/Galaxy.h"
+#include "map/rules/Galaxy.h"
 
 using namespace sv;
 

@@ -112,16 +112,3 @@ TEST_F(SetupRules, StartKeepsTheLastNumberOfPlayersAndPaysSlotsOneToEight) {
     EXPECT_EQ(g.PlayerTable[0].money, 0);
     EXPECT_EQ(g.PlayerTable[6].leader, "");  // START validates nothing
 }
-
-TEST(StartMenuPlaces, CentredOnAnEightHundredBySixHundredScreen) {
-    struct Case { const char* what; int w, h; double left, top; };
-    const Case cases[] = {
-        {"imgStarShips", 9600, 7200, 1200, 900},
-        {"fraMain", 5295, 4275, 3352.5, 2362.5},
-        {"fraNewGame", 9615, 6075, 1192.5, 1462.5},
-    };
-    for (const Case& c : cases) {
-        EXPECT_DOUBLE_EQ(setup::centred(12000, c.w), c.left) << c.what;
-        EXPECT_DOUBLE_EQ(setup::centred(9000, c.h), c.top) << c.what;
-    }
-}

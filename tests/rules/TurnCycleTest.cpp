@@ -9,8 +9,10 @@ using namespace sv;
 
 namespace {
 
-// Records what END TURN asks of the map.
+// Records what END TURN asks of the map; the flags it reads from the world.
 struct FakeView : TurnView {
+    explicit FakeView(const World& w) : world(w) {}
+    const World& world;
     std::vector<int> years;
     std::array<int, kPlanets> flagShown{};  // -1 hidden, 1 shown, 0 untouched
     std::vector<std::string> prompts;
@@ -18,7 +20,7 @@ struct FakeView : TurnView {
     int headerRefreshes = 0, clears = 0;
 
     void showYear(int y) override { years.push_back(y); }
-    void setFlagVisible(int i, bool v) override { flagShown[i] = v ? 1 : -1; }
+    void flagChanged(int i) override { flagShown[i] = world.flagVisible[i] ? 1 : -1; }
     std::optional<std::string> askHomePlanetName(const std::string& preset) override {
         prompts.push_back(preset);
         return answer;
@@ -43,10 +45,11 @@ GameState newGame(int players) {
 
 TEST(TurnCycle, ThreePlayersRotateAndTheYearAdvancesAfterTheLast) {
     GameState g = newGame(3);
-    FakeView view;
+    World w;
+    FakeView view(w);
     struct Step { int player; int year; };
     for (Step expected : {Step{2, 2100}, {3, 2100}, {1, 2101}, {2, 2101}}) {
-        endTurn(g, view);
+        endTurn(g, w, view);
         EXPECT_EQ(g.currentPlayer, expected.player);
         EXPECT_EQ(g.gameYear, expected.year);
     }
@@ -57,9 +60,10 @@ TEST(TurnCycle, ThreePlayersRotateAndTheYearAdvancesAfterTheLast) {
 
 TEST(TurnCycle, OnePlayerAdvancesTheYearAndGrowsEveryTurn) {
     GameState g = newGame(1);
-    FakeView view;
-    endTurn(g, view);
-    endTurn(g, view);
+    World w;
+    FakeView view(w);
+    endTurn(g, w, view);
+    endTurn(g, w, view);
     EXPECT_EQ(g.currentPlayer, 1);
     EXPECT_EQ(g.gameYear, 2102);
     EXPECT_EQ(g.PlayerTable[1].money, 1200);
@@ -68,9 +72,10 @@ TEST(TurnCycle, OnePlayerAdvancesTheYearAndGrowsEveryTurn) {
 
 TEST(TurnCycle, SecondPlayerStartsWith1100AndIsAskedOnceForTheHomePlanet) {
     GameState g = newGame(2);
-    FakeView view;
+    World w;
+    FakeView view(w);
     view.answer = std::string("Blue Haven");
-    endTurn(g, view);
+    endTurn(g, w, view);
     EXPECT_EQ(g.PlayerTable[2].money, 1100);
     ASSERT_EQ(view.prompts, std::vector<std::string>{"Terra Prime"});
     EXPECT_EQ(g.PlanetTable[1].name, "Blue Haven");
@@ -81,8 +86,8 @@ TEST(TurnCycle, SecondPlayerStartsWith1100AndIsAskedOnceForTheHomePlanet) {
     EXPECT_EQ(g.PlayerTable[1].money, 1000);
     EXPECT_EQ(g.selectedPlanet, -1);  // untouched by the rules: the view clears it
 
-    endTurn(g, view);
-    endTurn(g, view);
+    endTurn(g, w, view);
+    endTurn(g, w, view);
     EXPECT_EQ(view.prompts.size(), 1u);
     // Players above the number in play never grow.
     EXPECT_EQ(g.PlayerTable[3].money, 1000);
@@ -91,9 +96,10 @@ TEST(TurnCycle, SecondPlayerStartsWith1100AndIsAskedOnceForTheHomePlanet) {
 
 TEST(TurnCycle, CancellingThePromptLeavesAnEmptyName) {
     GameState g = newGame(2);
-    FakeView view;
+    World w;
+    FakeView view(w);
     view.answer = std::nullopt;
-    endTurn(g, view);
+    endTurn(g, w, view);
     EXPECT_EQ(g.PlanetTable[1].name, "");
     EXPECT_TRUE(g.PlayerTable[2].homeNamed);
 }
@@ -132,8 +138,9 @@ TEST(TurnCycle, NegativeIncomeLowersMoney) {
     GameState g = newGame(1);
     g.PlanetTable[0].population = 10;
     g.PlanetTable[0].foodSurplus = -40;
-    FakeView view;
-    endTurn(g, view);
+    World w;
+    FakeView view(w);
+    endTurn(g, w, view);
     EXPECT_EQ(g.PlanetTable[0].income, -30);
     EXPECT_EQ(g.PlayerTable[1].money, 970);
 }
@@ -150,8 +157,9 @@ TEST(TurnCycle, FiguresSaturateAtBothBounds) {
     p.labs() = -100;
     g.PlayerTable[1].money = 32000;
     g.gameYear = 32767;
-    FakeView view;
-    endTurn(g, view);
+    World w;
+    FakeView view(w);
+    endTurn(g, w, view);
     EXPECT_EQ(p.residences(), 32767);
     EXPECT_EQ(p.population, 32767);
     EXPECT_EQ(p.mines(), 32767);
@@ -163,7 +171,7 @@ TEST(TurnCycle, FiguresSaturateAtBothBounds) {
     p.population = -32000;
     p.order[Residences] = 0;
     g.PlayerTable[1].money = -32000;
-    endTurn(g, view);
+    endTurn(g, w, view);
     EXPECT_EQ(p.population, -32768);
     EXPECT_EQ(g.PlayerTable[1].money, -32768);
 }

@@ -7,7 +7,7 @@
 #include "colony/rules/ColonyRules.h"
 #include "core/Random.h"
 #include "core/TurnCycle.h"
-#include "map/Galaxy.h"
+#include "map/rules/Galaxy.h"
 #include "save/SaveGame.h"
 
 namespace sv::testing {
@@ -17,7 +17,7 @@ struct ScriptedTurnView : TurnView {
     std::vector<std::string> names;
     std::size_t asked = 0;
     void showYear(int) override {}
-    void setFlagVisible(int, bool) override {}
+    void flagChanged(int) override {}
     std::optional<std::string> askHomePlanetName(const std::string& preset) override {
         return asked < names.size() ? names[asked++] : preset;
     }
@@ -27,7 +27,7 @@ struct ScriptedTurnView : TurnView {
 
 // One turn of the current player: every own planet puts a share of its people
 // on the farms, builds, and the turn is ended.
-inline void playTurn(GameState& g, TurnView& view, int seed) {
+inline void playTurn(GameState& g, World& w, TurnView& view, int seed) {
     for (Planet& p : g.PlanetTable) {
         if (p.owner != g.currentPlayer) continue;
         p.farmWorkers = static_cast<int16>(30 + seed % 40);
@@ -41,7 +41,7 @@ inline void playTurn(GameState& g, TurnView& view, int seed) {
         p.order[Farms] = 2;
         p.order[MissileSilos] = static_cast<int16>(-(seed % 2));
     }
-    endTurn(g, view);
+    endTurn(g, w, view);
 }
 
 // Players named with characters from all over, a few rounds played.
@@ -58,10 +58,10 @@ inline save::SavedGame playedGame(int players = 3, int turns = 7) {
     Random random(1234);
     GalaxyLayout layout = layoutGalaxy({12000, 8580, 2595}, random, [] { return std::uint64_t(4711); });
     s.map.places = layout;
-    for (int k = 1; k <= kMaxPlayers; ++k) s.map.slotFlag[k] = k;
+    for (int k = 1; k <= kMaxPlayers; ++k) s.map.slotFlag[k] = static_cast<FlagColour>(k);
     for (int i = 0; i < kPlanets; ++i) {
         Planet& p = g.PlanetTable[i];
-        s.map.planetPicture[i] = i / 3;
+        s.map.planetPicture[i] = static_cast<PlanetClass>(i / 3);
         s.map.flagPicture[i] = s.map.slotFlag[p.owner];
         if (p.owner >= 1) p.knownBy[p.owner] = true;
         p.land = 1000;
@@ -72,7 +72,7 @@ inline save::SavedGame playedGame(int players = 3, int turns = 7) {
 
     ScriptedTurnView view;
     view.names = {"Ærø", "", "Hjem"};
-    for (int t = 0; t < turns; ++t) playTurn(g, view, t);
+    for (int t = 0; t < turns; ++t) playTurn(g, s.map, view, t);
     for (int i = 0; i < kPlanets; ++i) s.map.flagVisible[i] = g.PlanetTable[i].owner == g.currentPlayer;
     g.selectedPlanet = 4;
     s.music = {3, true};

@@ -92,13 +92,15 @@ TEST(SavedGame, RoundTripKeepsEveryFieldAndTheNextTurnAgrees) {
 
     // The same figures after the next END TURN in both.
     GameState a = played.state, b = loaded.game->state;
+    World wa = played.map, wb = loaded.game->map;
     ScriptedTurnView va, vb;
     va.names = vb.names = {"Late"};
     for (int t = 0; t < 4; ++t) {
-        playTurn(a, va, t);
-        playTurn(b, vb, t);
+        playTurn(a, wa, va, t);
+        playTurn(b, wb, vb, t);
     }
     EXPECT_TRUE(a == b);
+    EXPECT_TRUE(wa == wb);
     EXPECT_NE(a.PlayerTable[1].money, played.state.PlayerTable[1].money);
 
     // Writing what was read gives the same bytes.

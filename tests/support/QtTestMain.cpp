@@ -7,7 +7,6 @@
 #include <QSaveFile>
 #include <cstdlib>
 
-#include "intro/IntroWindow.h"
 #include "platform/Fonts.h"
 
 int main(int argc, char** argv) {
@@ -26,8 +25,6 @@ int main(int argc, char** argv) {
     if (!std::getenv("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);
     sv::loadGameFonts();
-    // Start-up plays the intro: here on a simulated clock, without waiting.
-    sv::IntroWindow::setFastClockForAll(5000);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -15,7 +15,7 @@
 #include "platform/Twips.h"
 #include "start/StartMenu.h"
 #include "support/ModalResponder.h"
-#include "support/StartMenuPlayer.h"
+#include "support/StartedGame.h"
 
 using namespace sv;
 
@@ -83,15 +83,8 @@ TEST(AboutScreen, OverTheStartMenuTheTitleKeepsItOpenTheCreditsCloseIt) {
 }
 
 TEST(AboutScreen, FromTheMapAClickOnTheWindowOrItsBorderClosesIt) {
-    game() = GameState{};
-    MapWindow map(QSize(800, 600));
-    {
-        StartMenuPlayer players(1);
-        ModalResponder responder;
-        responder.then(ModalResponder::answer(QStringLiteral("Home")));
-        ASSERT_TRUE(map.load());
-        map.showAndActivate();
-    }
+    StartedGame started({.players = 1, .homeName = QStringLiteral("Home")});
+    MapWindow& map = started.map();
     for (QPoint where : {QPoint(2, 2), QPoint(215, 60)}) {  // on the border line, on the bare window
         bool closed = false;
         OnAbout step([&](AboutScreen* about) {

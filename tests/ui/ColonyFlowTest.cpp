@@ -7,7 +7,7 @@
 
 #include "ColonyTestSupport.h"
 #include "map/MapWindow.h"
-#include "support/StartMenuPlayer.h"
+#include "support/StartedGame.h"
 
 using namespace sv;
 using namespace colonytest;
@@ -29,16 +29,9 @@ QSlider* slider(QWidget* screen, int i) {
 }  // namespace
 
 TEST(ColonyFlow, ATurnFromTheMapThroughEveryColonyScreen) {
-    game() = GameState{};
-    MapWindow map(QSize(800, 600));
-    {
-        StartMenuPlayer players(2);
-        ModalDriver start;
-        start.on("inputBox", nameHomePlanet("New Earth"));
-        ASSERT_TRUE(map.load());
-        map.showAndActivate();
-        EXPECT_TRUE(start.finished());
-    }
+    StartedGame started;
+    EXPECT_TRUE(started.named());
+    MapWindow& map = started.map();
     QWidget* planet0 = child<QWidget>(&map, "imgPlanet(0)");
     ASSERT_NE(planet0, nullptr);
     QTest::mouseClick(planet0, Qt::LeftButton, {}, planet0->rect().center());

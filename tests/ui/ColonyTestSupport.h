@@ -24,7 +24,7 @@
 #include "colony/MapLink.h"
 #include "colony/ProductionScreen.h"
 #include "core/GameState.h"
-#include "platform/Surface.h"
+#include "platform/ModalGuard.h"
 
 // Readable QStrings in test failures.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

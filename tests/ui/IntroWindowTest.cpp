@@ -131,7 +131,6 @@ TEST(IntroWindow, TheStarFieldIsDrawnOnTheWindowAndTheTitleCardFadesIn) {
 // A measurement, not a check: run by hand under Xvfb with real timers,
 //   QT_QPA_PLATFORM=xcb ui_tests --gtest_also_run_disabled_tests --gtest_filter='*MeasureScrollRate*'
 TEST(IntroWindowMeasure, DISABLED_MeasureScrollRate) {
-    IntroWindow::setFastClockForAll(0);
     IntroWindow intro(kScreen, nullptr, programFolder());
     intro.showStartMenu = [] {};
     QElapsedTimer clock;
@@ -154,5 +153,4 @@ TEST(IntroWindowMeasure, DISABLED_MeasureScrollRate) {
     poll.start(50);
     intro.run();
     EXPECT_TRUE(intro.machine().closed());
-    IntroWindow::setFastClockForAll(5000);
 }

@@ -10,7 +10,7 @@
 #include "core/GameState.h"
 #include "map/MapWindow.h"
 #include "support/ModalResponder.h"
-#include "support/StartMenuPlayer.h"
+#include "support/StartedGame.h"
 
 using namespace sv;
 
@@ -19,19 +19,17 @@ namespace {
 class MapMusicTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game() = GameState{};
         modSound::setProgramFolder("/games/Star vault");
-        map = std::make_unique<MapWindow>(QSize(800, 600));
-        StartMenuPlayer players(2);
-        ModalResponder responder;
-        responder.then(ModalResponder::answer(QStringLiteral("New Earth")));
-        ASSERT_TRUE(map->load());
         // The poll rests while the window comes up (a busy machine can take
         // longer than one 100 ms tick for it), so the tests start from the
         // figures start-up left.
-        const int poll = map->musicTimer()->interval();
-        map->musicTimer()->setInterval(0);
-        map->showAndActivate();
+        int poll = 0;
+        started = std::make_unique<StartedGame>(GameSetup{.beforeShown = [&](MapWindow& m) {
+            poll = m.musicTimer()->interval();
+            m.musicTimer()->setInterval(0);
+        }});
+        ASSERT_TRUE(started->named());
+        map = &started->map();
         recorder.clear();
         map->musicTimer()->setInterval(poll);
     }
@@ -49,7 +47,8 @@ protected:
 
     RecordingMediaControl recorder;
     ScopedMediaControl scoped{recorder};
-    std::unique_ptr<MapWindow> map;
+    std::unique_ptr<StartedGame> started;
+    MapWindow* map = nullptr;
 };
 
 }  // namespace
@@ -87,7 +86,7 @@ TEST_F(MapMusicTest, MenuTrackThenSoundOffAndOn) {
 
 TEST_F(MapMusicTest, ExitAndTheCloseBoxStopTheMusic) {
     int ends = 0;
-    QObject::connect(map.get(), &MapWindow::programEnds, [&] { ++ends; });
+    QObject::connect(&started->flow(), &GameFlow::programEnds, [&] { ++ends; });
     action("mnuExit")->trigger();
     EXPECT_EQ(ends, 1);
     ASSERT_FALSE(recorder.commands.empty());

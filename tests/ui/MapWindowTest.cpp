@@ -5,12 +5,14 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "assets/FlagStore.h"
+#include "core/World.h"
 #include "core/GameState.h"
+#include "app/GameFlow.h"
 #include "map/MapWindow.h"
 #include "platform/Controls.h"
 #include "support/ModalResponder.h"
 #include "support/StartMenuPlayer.h"
+#include "support/StartedGame.h"
 
 using namespace sv;
 
@@ -20,18 +22,6 @@ class MapWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { game() = GameState{}; }
 
-    // Starts the game at 800 x 600 and names the home planet.
-    std::unique_ptr<MapWindow> startGame(const QString& homeName = QStringLiteral("New Earth")) {
-        auto map = std::make_unique<MapWindow>(QSize(800, 600));
-        StartMenuPlayer players(2);
-        ModalResponder responder;
-        responder.then(ModalResponder::answer(homeName));
-        EXPECT_TRUE(map->load());
-        map->showAndActivate();
-        EXPECT_TRUE(responder.done());
-        seen = responder.seen();
-        return map;
-    }
 
     template <class T = QWidget>
     T* find(QWidget* map, const char* name) {
@@ -51,7 +41,6 @@ protected:
                 text(map, "lblSelect"), find<PictureBox>(map, "picSelect")->background()};
     }
 
-    std::vector<SeenBox> seen;
 };
 
 int visibleCount(QWidget* map, const char* kind, int n) {
@@ -64,7 +53,15 @@ int visibleCount(QWidget* map, const char* kind, int n) {
 }  // namespace
 
 TEST_F(MapWindowTest, StartUpLaysOutTheGalaxyAndShowsPlayerOne) {
-    auto map = startGame(QStringLiteral("Gaia Prime"));
+    // The whole start-up: intro, start menu, START, the first activation.
+    GameFlow flow(testFlowOptions());
+    StartMenuPlayer players(2);
+    ModalResponder responder;
+    responder.then(ModalResponder::answer(QStringLiteral("Gaia Prime")));
+    ASSERT_TRUE(flow.start());
+    ASSERT_TRUE(responder.done());
+    MapWindow* map = &flow.map();
+    const std::vector<SeenBox>& seen = responder.seen();
     ASSERT_EQ(seen.size(), 1u);  // no resolution warning at 800 x 600
     EXPECT_EQ(seen[0].kind, "input");
     EXPECT_EQ(seen[0].title, "Name");
@@ -72,18 +69,18 @@ TEST_F(MapWindowTest, StartUpLaysOutTheGalaxyAndShowsPlayerOne) {
     EXPECT_EQ(seen[0].value, "New Earth");
     EXPECT_EQ(game().PlanetTable[0].name, "Gaia Prime");
 
-    EXPECT_EQ(visibleCount(map.get(), "imgSun", kSuns), 5);
-    EXPECT_EQ(visibleCount(map.get(), "imgPlanet", kPlanets), 27);
-    EXPECT_EQ(visibleCount(map.get(), "imgAsteroid", kAsteroidFields), 6);
-    EXPECT_EQ(visibleCount(map.get(), "imgFlag", kPlanets), 1);
-    EXPECT_TRUE(picture(map.get(), "imgFlag", 0)->isVisible());
-    EXPECT_EQ(visibleCount(map.get(), "imgStation", kPlanets), 0);
-    EXPECT_FALSE(find(map.get(), "imgSelect")->isVisible());
+    EXPECT_EQ(visibleCount(map, "imgSun", kSuns), 5);
+    EXPECT_EQ(visibleCount(map, "imgPlanet", kPlanets), 27);
+    EXPECT_EQ(visibleCount(map, "imgAsteroid", kAsteroidFields), 6);
+    EXPECT_EQ(visibleCount(map, "imgFlag", kPlanets), 1);
+    EXPECT_TRUE(picture(map, "imgFlag", 0)->isVisible());
+    EXPECT_EQ(visibleCount(map, "imgStation", kPlanets), 0);
+    EXPECT_FALSE(find(map, "imgSelect")->isVisible());
 
-    EXPECT_EQ(text(map.get(), "lblTurn"), "2100 A.D.");
-    EXPECT_EQ(text(map.get(), "lblLeader"), "Cmdr. Adrian");
-    EXPECT_EQ(text(map.get(), "lblNation"), "Federation");
-    EXPECT_EQ(text(map.get(), "lblMoney"), "1000");
+    EXPECT_EQ(text(map, "lblTurn"), "2100 A.D.");
+    EXPECT_EQ(text(map, "lblLeader"), "Cmdr. Adrian");
+    EXPECT_EQ(text(map, "lblNation"), "Federation");
+    EXPECT_EQ(text(map, "lblMoney"), "1000");
     EXPECT_EQ(map->panel()->background(), QColor(255, 0, 0));
     // The panel stands at the right edge: left 9255, top 50, height 8150 twips.
     EXPECT_EQ(map->panel()->geometry(), QRect(617, 3, 173, 543));
@@ -117,11 +114,12 @@ TEST_F(MapWindowTest, ResolutionWarningAt1024x768) {
         "In this Case we strongly recommend that you change the setting of your Screen Resolution "
         "to 800 x 600 or higher");
     {
-        MapWindow map(QSize(1024, 768));
+        GameFlow flow(testFlowOptions(QSize(1024, 768)));
+        MapWindow& map = flow.map();
         StartMenuPlayer players(2);
         ModalResponder responder;
         responder.then(ModalResponder::press(QMessageBox::Ok)).then(ModalResponder::press(QMessageBox::Ok));
-        EXPECT_TRUE(map.load());
+        EXPECT_TRUE(flow.open());
         ASSERT_EQ(responder.seen().size(), 2u);
         EXPECT_EQ(responder.seen()[0].title, "Screen Resolution");
         EXPECT_EQ(responder.seen()[0].text, expected);
@@ -130,10 +128,10 @@ TEST_F(MapWindowTest, ResolutionWarningAt1024x768) {
         EXPECT_EQ(map.size(), QSize(1024, 768));  // sized to the real screen
     }
     {
-        MapWindow map(QSize(1024, 768));
+        GameFlow flow(testFlowOptions(QSize(1024, 768)));
         ModalResponder responder;
         responder.then(ModalResponder::press(QMessageBox::Cancel)).then(ModalResponder::press(QMessageBox::Ok));
-        EXPECT_FALSE(map.load());
+        EXPECT_FALSE(flow.open());
         ASSERT_EQ(responder.seen().size(), 2u);
         EXPECT_EQ(responder.seen()[1].text, "Remember to Change to 800 x 600 screen resolution.");
         EXPECT_EQ(responder.seen()[1].title, "Starvault");
@@ -141,9 +139,9 @@ TEST_F(MapWindowTest, ResolutionWarningAt1024x768) {
 }
 
 TEST_F(MapWindowTest, SelectionPanelShowsWhatThePlayerKnows) {
-    auto map = startGame();
     int entered = 0;
-    map->colonyScreenOpener = [&] { ++entered; };
+    StartedGame started({.openColony = [&](MapWindow&) { ++entered; }});
+    MapWindow* map = &started.map();
     game().PlanetTable[10].knownBy[1] = true;  // an explored planet of nobody
 
     struct Case {
@@ -165,11 +163,11 @@ TEST_F(MapWindowTest, SelectionPanelShowsWhatThePlayerKnows) {
         {"imgAsteroid", 4, {"N/A", "UNEXPLORED", "N/A", "Orbiting Asteroids", black}, -1},
         {"imgFlag", 0, {"Cmdr. Adrian", "Federation", "New Earth", "Terran Class Planet", QColor(255, 0, 0)}, 0},
     };
-    QWidget* marker = find(map.get(), "imgSelect");
+    QWidget* marker = find(map, "imgSelect");
     for (const Case& c : cases) {
-        MapPicture* body = picture(map.get(), c.kind, c.index);
+        MapPicture* body = picture(map, c.kind, c.index);
         click(body);
-        Panel got = panel(map.get());
+        Panel got = panel(map);
         std::string where = std::string(c.kind) + " " + std::to_string(c.index);
         EXPECT_EQ(got.leader, c.want.leader) << where;
         EXPECT_EQ(got.nation, c.want.nation) << where;
@@ -178,48 +176,48 @@ TEST_F(MapWindowTest, SelectionPanelShowsWhatThePlayerKnows) {
         EXPECT_EQ(got.background, c.want.background) << where;
         EXPECT_EQ(game().selectedPlanet, c.selected) << where;
         EXPECT_TRUE(marker->isVisible()) << where;
-        QWidget* target = std::string(c.kind) == "imgFlag" ? picture(map.get(), "imgPlanet", c.index) : body;
+        QWidget* target = std::string(c.kind) == "imgFlag" ? picture(map, "imgPlanet", c.index) : body;
         EXPECT_EQ(marker->geometry(), target->geometry()) << where << ": the marker covers the body";
-        EXPECT_FALSE(find<PictureBox>(map.get(), "picSelect")->picture().isNull()) << where;
+        EXPECT_FALSE(find<PictureBox>(map, "picSelect")->picture().isNull()) << where;
 
         // ENTER opens the colony screen only for the player's own planet.
-        click(find(map.get(), "cmdEnter"));
+        click(find(map, "cmdEnter"));
         EXPECT_EQ(entered, c.selected == 0 ? 1 : 0) << where;
         entered = 0;
     }
 
     // Own planet, then a sun: ENTER opens nothing. Own planet, then the map: nothing.
-    click(picture(map.get(), "imgPlanet", 0));
-    click(picture(map.get(), "imgSun", 0));
-    click(find(map.get(), "cmdEnter"));
-    click(picture(map.get(), "imgPlanet", 0));
+    click(picture(map, "imgPlanet", 0));
+    click(picture(map, "imgSun", 0));
+    click(find(map, "cmdEnter"));
+    click(picture(map, "imgPlanet", 0));
     QTest::mouseClick(map->surface(), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_FALSE(marker->isVisible());
-    EXPECT_EQ(panel(map.get()).leader, "");
-    EXPECT_EQ(panel(map.get()).description, "");
-    EXPECT_TRUE(find<PictureBox>(map.get(), "picSelect")->picture().isNull());
+    EXPECT_EQ(panel(map).leader, "");
+    EXPECT_EQ(panel(map).description, "");
+    EXPECT_TRUE(find<PictureBox>(map, "picSelect")->picture().isNull());
     EXPECT_EQ(game().selectedPlanet, -1);
-    click(find(map.get(), "cmdEnter"));
+    click(find(map, "cmdEnter"));
     EXPECT_EQ(entered, 0);
 }
 
 TEST_F(MapWindowTest, DoubleClickThroughTheMarkerOpensOnlyTheOwnColony) {
-    auto map = startGame();
     int entered = 0;
-    map->colonyScreenOpener = [&] { ++entered; };
+    StartedGame started({.openColony = [&](MapWindow&) { ++entered; }});
+    MapWindow* map = &started.map();
     QWindow* window = map->windowHandle();
     ASSERT_NE(window, nullptr);
     // Keep planets 0 and 1 clear of other bodies so the clicks land on them.
-    picture(map.get(), "imgPlanet", 0)->moveToTwips({0, 0});
-    picture(map.get(), "imgPlanet", 1)->moveToTwips({1500, 0});
+    picture(map, "imgPlanet", 0)->moveToTwips({0, 0});
+    picture(map, "imgPlanet", 1)->moveToTwips({1500, 0});
     for (const char* kind : {"imgSun", "imgAsteroid", "imgFlag"})
         for (int i = 0; i < 6; ++i)
-            if (auto* p = picture(map.get(), kind, i)) p->hide();
-    for (int i = 2; i < kPlanets; ++i) picture(map.get(), "imgPlanet", i)->hide();
+            if (auto* p = picture(map, kind, i)) p->hide();
+    for (int i = 2; i < kPlanets; ++i) picture(map, "imgPlanet", i)->hide();
 
     auto centreInWindow = [&](int planet) {
-        QWidget* body = picture(map.get(), "imgPlanet", planet);
-        return body->mapTo(map.get(), body->rect().center());
+        QWidget* body = picture(map, "imgPlanet", planet);
+        return body->mapTo(map, body->rect().center());
     };
     // A plain click first puts the marker over the body; the double-click that
     // follows must still reach the planet beneath it.
@@ -233,48 +231,50 @@ TEST_F(MapWindowTest, DoubleClickThroughTheMarkerOpensOnlyTheOwnColony) {
 }
 
 TEST_F(MapWindowTest, HeaderIsReadAgainWhenAModalScreenCloses) {
-    auto map = startGame();
-    map->colonyScreenOpener = [&] {
-        QDialog screen(map.get());
+    StartedGame started({.openColony = [](MapWindow& map) {
+        QDialog screen(&map);
         ModalResponder responder;
         responder.then([](QDialog* d) {
             sv::game().PlayerTable[1].money = 1234;
             d->accept();
         });
-        execOver(screen, *map);
-    };
-    click(picture(map.get(), "imgPlanet", 0));
-    click(find(map.get(), "cmdEnter"));
-    EXPECT_EQ(text(map.get(), "lblMoney"), "1234");
+        execOver(screen, map);
+    }});
+    MapWindow* map = &started.map();
+    click(picture(map, "imgPlanet", 0));
+    click(find(map, "cmdEnter"));
+    EXPECT_EQ(text(map, "lblMoney"), "1234");
 }
 
 TEST_F(MapWindowTest, EndTurnHandsOverToPlayerTwo) {
-    auto map = startGame();
-    click(picture(map.get(), "imgPlanet", 0));
+    StartedGame started;
+    MapWindow* map = &started.map();
+    click(picture(map, "imgPlanet", 0));
     ModalResponder responder;
     responder.then(ModalResponder::answer(QStringLiteral("Terra Prime")));
-    click(find(map.get(), "cmdEndTurn"));
+    click(find(map, "cmdEndTurn"));
     ASSERT_EQ(responder.seen().size(), 1u);
     EXPECT_EQ(responder.seen()[0].value, "Terra Prime");
     EXPECT_EQ(responder.seen()[0].title, "Name");
 
-    EXPECT_EQ(text(map.get(), "lblLeader"), "Gen. Michaels");
-    EXPECT_EQ(text(map.get(), "lblNation"), "Confederacy");
-    EXPECT_EQ(text(map.get(), "lblMoney"), "1100");
-    EXPECT_EQ(text(map.get(), "lblTurn"), "2100 A.D.");
+    EXPECT_EQ(text(map, "lblLeader"), "Gen. Michaels");
+    EXPECT_EQ(text(map, "lblNation"), "Confederacy");
+    EXPECT_EQ(text(map, "lblMoney"), "1100");
+    EXPECT_EQ(text(map, "lblTurn"), "2100 A.D.");
     EXPECT_EQ(map->panel()->background(), QColor(0, 0, 255));
-    EXPECT_FALSE(picture(map.get(), "imgFlag", 0)->isVisible());
-    EXPECT_TRUE(picture(map.get(), "imgFlag", 1)->isVisible());
-    EXPECT_FALSE(find(map.get(), "imgSelect")->isVisible());
+    EXPECT_FALSE(picture(map, "imgFlag", 0)->isVisible());
+    EXPECT_TRUE(picture(map, "imgFlag", 1)->isVisible());
+    EXPECT_FALSE(find(map, "imgSelect")->isVisible());
     EXPECT_EQ(game().selectedPlanet, -1);
 
-    click(find(map.get(), "cmdEndTurn"));  // back to player 1, a year on
-    EXPECT_EQ(text(map.get(), "lblTurn"), "2101 A.D.");
-    EXPECT_EQ(text(map.get(), "lblMoney"), "1100");
+    click(find(map, "cmdEndTurn"));  // back to player 1, a year on
+    EXPECT_EQ(text(map, "lblTurn"), "2101 A.D.");
+    EXPECT_EQ(text(map, "lblMoney"), "1100");
 }
 
 TEST_F(MapWindowTest, MenuDialogsShowTheirTextsAndChangeNothing) {
-    auto map = startGame();
+    StartedGame started;
+    MapWindow* map = &started.map();
     ModalResponder responder;
     responder.then(ModalResponder::reject()).then(ModalResponder::reject())
         .then(ModalResponder::press(QMessageBox::Ok));
@@ -289,5 +289,5 @@ TEST_F(MapWindowTest, MenuDialogsShowTheirTextsAndChangeNothing) {
     EXPECT_EQ(responder.seen()[2].title, "Starvault");
     EXPECT_EQ(responder.seen()[2].text,
               "Help Contents Are Currently Not Available. Please See Other Documentation.");
-    EXPECT_EQ(text(map.get(), "lblMoney"), "1000");
+    EXPECT_EQ(text(map, "lblMoney"), "1000");
 }

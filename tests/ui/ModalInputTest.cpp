@@ -14,7 +14,7 @@
 #include "colony/ConstructionScreen.h"
 #include "colony/ProductionScreen.h"
 #include "map/MapWindow.h"
-#include "support/StartMenuPlayer.h"
+#include "support/StartedGame.h"
 
 using namespace sv;
 using namespace colonytest;
@@ -31,23 +31,15 @@ void PrintTo(const TurnState& s, std::ostream* os) {
 TurnState turnState() { return {game().currentPlayer, game().gameYear, game().selectedPlanet}; }
 
 // A started game on the real map window, player 1's home planet 0 selected.
-std::unique_ptr<MapWindow> mapWithHomeSelected() {
-    game() = GameState{};
-    auto map = std::make_unique<MapWindow>(QSize(800, 600));
-    StartMenuPlayer players(2);
-    ModalDriver start;
-    start.on("inputBox", [](QWidget* w) {
-        static_cast<QInputDialog*>(w)->setTextValue(QStringLiteral("New Earth"));
-        static_cast<QInputDialog*>(w)->accept();
-    });
-    EXPECT_TRUE(map->load());
-    map->showAndActivate();
-    EXPECT_TRUE(start.finished());
+std::unique_ptr<StartedGame> mapWithHomeSelected() {
+    auto started = std::make_unique<StartedGame>();
+    EXPECT_TRUE(started->named());
+    MapWindow* map = &started->map();
     QWidget* home = map->findChild<QWidget*>(QStringLiteral("imgPlanet(0)"));
     QTest::mouseClick(home, Qt::LeftButton, {}, home->rect().center());
     EXPECT_EQ(game().selectedPlanet, 0);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(map.get()));
-    return map;
+    EXPECT_TRUE(QTest::qWaitForWindowActive(map));
+    return started;
 }
 
 }  // namespace
@@ -73,7 +65,8 @@ TEST(ModalInput, EndTurnNeverRunsUnderTheColonyScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto map = mapWithHomeSelected();
+        auto started = mapWithHomeSelected();
+        MapWindow* map = &started->map();
         const TurnState before = turnState();
         TurnState inside{};
         QString modalInside;
@@ -84,7 +77,7 @@ TEST(ModalInput, EndTurnNeverRunsUnderTheColonyScreen) {
             QTest::qWait(300);
             QPushButton* endTurn = map->findChild<QPushButton*>(QStringLiteral("cmdEndTurn"));
             QTest::mouseClick(endTurn, Qt::LeftButton, {}, endTurn->rect().center());
-            QTest::keyClick(map.get(), Qt::Key_T, Qt::AltModifier);
+            QTest::keyClick(map, Qt::Key_T, Qt::AltModifier);
             QTest::qWait(300);
             inside = turnState();
             modalInside = QApplication::activeModalWidget()->objectName();

@@ -16,14 +16,16 @@
 #include "start/StartMenu.h"
 #include "support/ModalResponder.h"
 #include "support/StartMenuPlayer.h"
+#include "support/StartedGame.h"
 
 using namespace sv;
 
 namespace {
 
-std::vector<std::pair<double, double>> planetPlaces(const MapWindow& map) {
+// Where the planets of the map stand.
+std::vector<std::pair<double, double>> planetPlaces() {
     std::vector<std::pair<double, double>> places;
-    for (const MapPos& p : map.layout().planets) places.emplace_back(p.left, p.top);
+    for (const MapPos& p : world().places.planets) places.emplace_back(p.left, p.top);
     return places;
 }
 
@@ -38,17 +40,13 @@ long residentKb() {
 class NewGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game() = GameState{};
-        map = std::make_unique<MapWindow>(QSize(800, 600));
-        StartMenuPlayer players(2);
-        ModalResponder responder;
-        responder.then(ModalResponder::answer(QStringLiteral("Old Home")));
-        ASSERT_TRUE(map->load());
-        map->showAndActivate();
+        started = std::make_unique<StartedGame>(GameSetup{.homeName = QStringLiteral("Old Home")});
+        map = &started->map();
     }
     QAction* mnuNew() { return map->findChild<QAction*>(QStringLiteral("mnuNew")); }
 
-    std::unique_ptr<MapWindow> map;
+    std::unique_ptr<StartedGame> started;
+    MapWindow* map = nullptr;
 };
 
 }  // namespace
@@ -63,7 +61,7 @@ TEST_F(NewGameTest, NoKeepsTheGameYesStartsAFreshOne) {
     QTest::mouseClick(map->findChild<QPushButton*>(QStringLiteral("cmdEndTurn")), Qt::LeftButton);
     game().PlanetTable[20].knownBy[1] = true;
     ASSERT_EQ(game().gameYear, 2101);
-    const auto oldPlaces = planetPlaces(*map);
+    const auto oldPlaces = planetPlaces();
 
     {
         ModalResponder responder;
@@ -74,7 +72,7 @@ TEST_F(NewGameTest, NoKeepsTheGameYesStartsAFreshOne) {
         EXPECT_EQ(responder.seen()[0].text, "Abandon the current game and start a new one?");
     }
     EXPECT_EQ(game().gameYear, 2101);
-    EXPECT_EQ(planetPlaces(*map), oldPlaces);
+    EXPECT_EQ(planetPlaces(), oldPlaces);
 
     bool menuShownAtOnce = false;
     QString defaultName;
@@ -120,7 +118,7 @@ TEST_F(NewGameTest, NoKeepsTheGameYesStartsAFreshOne) {
     EXPECT_EQ(g.PlanetTable[1].population, 100);
     for (int s = 1; s <= 8; ++s) EXPECT_EQ(g.PlayerTable[s].money, 1000) << s;
     EXPECT_EQ(g.selectedPlanet, -1);
-    EXPECT_NE(planetPlaces(*map), oldPlaces);
+    EXPECT_NE(planetPlaces(), oldPlaces);
     EXPECT_EQ(map->findChild<QLabel*>(QStringLiteral("lblTurn"))->text(), "2100 A.D.");
     EXPECT_EQ(map->musicTimer()->interval(), 100);
 

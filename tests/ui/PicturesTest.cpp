@@ -15,7 +15,7 @@ using namespace sv;
 
 namespace {
 
-const PlanetClass kPlanets[] = {PlanetClass::Terran,        PlanetClass::Ocean,  PlanetClass::Gaia,
+const PlanetClass kPlanetClassList[] = {PlanetClass::Terran,        PlanetClass::Ocean,  PlanetClass::Gaia,
                                 PlanetClass::Desert,        PlanetClass::Barren, PlanetClass::Toxic,
                                 PlanetClass::Inferno,       PlanetClass::RingedGaseous,
                                 PlanetClass::LunarGaseous};
@@ -43,8 +43,8 @@ std::vector<Picture> everyPicture() {
          [](int) { return paint::paintStarField(); }, 0, {533, 425}, {-1, -1}},
     };
     for (int i = 0; i < 9; ++i) {
-        all.push_back({QString("planet %1").arg(i), [](int c) { return pictures::planet(kPlanets[c]); },
-                       [](int c) { return paint::paintPlanet(kPlanets[c]); }, i, {64, 32}, {32, 16}});
+        all.push_back({QString("planet %1").arg(i), [](int c) { return pictures::planet(kPlanetClassList[c]); },
+                       [](int c) { return paint::paintPlanet(kPlanetClassList[c]); }, i, {64, 32}, {32, 16}});
         all.push_back({QString("flag %1").arg(i), [](int c) { return pictures::flag(FlagColour(c)); },
                        [](int c) { return paint::paintFlag(FlagColour(c)); }, i, {14, 22}, {8, 7}});
     }
@@ -115,7 +115,7 @@ TEST(Pictures, SelectionMarkerLeavesTheBodyVisible) {
 
 TEST(Pictures, PlanetClassesAreClearlyDifferent) {
     std::vector<QImage> planets;
-    for (PlanetClass c : kPlanets) planets.push_back(image(pictures::planet(c)));
+    for (PlanetClass c : kPlanetClassList) planets.push_back(image(pictures::planet(c)));
     for (size_t i = 0; i < planets.size(); ++i)
         for (size_t j = i + 1; j < planets.size(); ++j) {
             // Mean colour difference over the pixels either picture paints.

@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/Placement.h"
 #include "platform/Twips.h"
 
 using namespace sv;
@@ -43,4 +44,17 @@ TEST(Platform, BoxesStandCentredAndInsideTheScreen) {
          {10, 40, 300, 160}},
     };
     for (const Case& c : cases) EXPECT_EQ(placeBox(c.box, c.screen, c.owner), c.placed) << c.what;
+}
+
+TEST(StartMenuPlaces, CentredOnAnEightHundredBySixHundredScreen) {
+    struct Case { const char* what; int w, h; double left, top; };
+    const Case cases[] = {
+        {"imgStarShips", 9600, 7200, 1200, 900},
+        {"fraMain", 5295, 4275, 3352.5, 2362.5},
+        {"fraNewGame", 9615, 6075, 1192.5, 1462.5},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(centred(12000, c.w), c.left) << c.what;
+        EXPECT_DOUBLE_EQ(centred(9000, c.h), c.top) << c.what;
+    }
 }

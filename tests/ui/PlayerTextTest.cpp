@@ -8,7 +8,7 @@
 #include "ColonyTestSupport.h"
 #include "colony/ColonyScreen.h"
 #include "map/MapWindow.h"
-#include "support/StartMenuPlayer.h"
+#include "support/StartedGame.h"
 
 using namespace sv;
 using namespace colonytest;
@@ -41,19 +41,9 @@ TEST(PlayerText, AMarkupNameShowsAsTypedOnThePanelAndTheColonyScreen) {
     ASSERT_TRUE(red.save(file));
     const QString typed = QStringLiteral("<img src=%1><b>Bold</b>").arg(file);
 
-    game() = GameState{};
-    MapWindow map(QSize(800, 600));
-    {
-        StartMenuPlayer players(2);
-        ModalDriver start;
-        start.on("inputBox", [&](QWidget* w) {
-            static_cast<QInputDialog*>(w)->setTextValue(typed);
-            static_cast<QInputDialog*>(w)->accept();
-        });
-        ASSERT_TRUE(map.load());
-        map.showAndActivate();
-        ASSERT_TRUE(start.finished());
-    }
+    StartedGame started({.homeName = typed});
+    ASSERT_TRUE(started.named());
+    MapWindow& map = started.map();
     map.SelectPlanet(0);
     QLabel* panelName = child<QLabel>(&map, "lblPName");
     ASSERT_NE(panelName, nullptr);

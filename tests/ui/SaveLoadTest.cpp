@@ -10,14 +10,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "assets/FlagStore.h"
+#include "core/World.h"
 #include "core/GameState.h"
+#include "app/GameFlow.h"
 #include "map/MapWindow.h"
-#include "map/SavedGames.h"
+#include "save/SavedGames.h"
 #include "start/StartMenu.h"
 #include "support/FileSizeLimit.h"
 #include "support/ModalResponder.h"
 #include "support/StartMenuPlayer.h"
+#include "support/StartedGame.h"
 
 using namespace sv;
 
@@ -28,19 +30,17 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
         setSavedGamesFolder(folder.path());
-        game() = GameState{};
-        map = std::make_unique<MapWindow>(QSize(800, 600));
-        StartMenuPlayer players(2);
-        ModalResponder responder;
-        responder.then(ModalResponder::answer(QStringLiteral("Gaia Prime")));
-        ASSERT_TRUE(map->load());
-        map->showAndActivate();
-        ASSERT_TRUE(responder.done());
+        started = std::make_unique<StartedGame>(GameSetup{.homeName = QStringLiteral("Gaia Prime")});
+        ASSERT_TRUE(started->named());
+        map = &started->map();
     }
     void TearDown() override {
-        map.reset();
+        map = nullptr;
+        started.reset();
+        flow.reset();
         setSavedGamesFolder(QString());
     }
+    save::SavedGame savedGame() { return (flow ? *flow : started->flow()).savedGame(); }
 
     QString text(const char* name) { return map->findChild<QLabel*>(QLatin1String(name))->text(); }
     QAction* action(const char* name) { return map->findChild<QAction*>(QLatin1String(name)); }
@@ -59,7 +59,9 @@ protected:
     void endTurn() { QTest::mouseClick(map->findChild<QPushButton*>(QStringLiteral("cmdEndTurn")), Qt::LeftButton); }
 
     QTemporaryDir folder;
-    std::unique_ptr<MapWindow> map;
+    std::unique_ptr<StartedGame> started;
+    std::unique_ptr<GameFlow> flow;  // a flow of the whole start-up
+    MapWindow* map = nullptr;
 };
 
 }  // namespace
@@ -115,7 +117,7 @@ TEST_F(SaveLoadTest, SaveChangeLoadRestoresTheGameAndTheMap) {
 
 TEST_F(SaveLoadTest, RefusedFilesChangeNothing) {
     const QString damaged = folder.filePath(QStringLiteral("damaged.sav"));
-    ASSERT_EQ(save::writeFile(damaged, map->savedGame()), std::nullopt);
+    ASSERT_EQ(save::writeFile(damaged, savedGame()), std::nullopt);
     QFile f(damaged);
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     QByteArray bytes = f.readAll();
@@ -222,15 +224,18 @@ TEST_F(SaveLoadTest, LoadGameOnTheStartMenuGoesStraightToTheSavedMap) {
     ASSERT_EQ(game().currentPlayer, 2);
     ASSERT_EQ(game().gameYear, 2101);
     const QString path = folder.filePath(QStringLiteral("three.sav"));
-    ASSERT_EQ(save::writeFile(path, map->savedGame()), std::nullopt);
+    ASSERT_EQ(save::writeFile(path, savedGame()), std::nullopt);
     const GameState atSave = game();
-    const MapPlaces places = map->layout();
+    const MapPlaces places = world().places;
 
     // The program starts again: a fresh state and window, "Load Game" on the
     // start menu, the file picked. No naming prompt, no new galaxy.
-    map.reset();
+    map = nullptr;
+    started.reset();
     game() = GameState{};
-    map = std::make_unique<MapWindow>(QSize(800, 600));
+    world() = World{};
+    flow = std::make_unique<GameFlow>(testFlowOptions());
+    map = &flow->map();
     int menus = 0;
     QTimer startMenu;
     QObject::connect(&startMenu, &QTimer::timeout, [&] {
@@ -247,15 +252,14 @@ TEST_F(SaveLoadTest, LoadGameOnTheStartMenuGoesStraightToTheSavedMap) {
     startMenu.start(10);
     ModalResponder responder;
     responder.then(pick(path)).then(ModalResponder::reject());  // the reject would catch a box out of place
-    ASSERT_TRUE(map->load());
-    map->showAndActivate();
+    ASSERT_TRUE(flow->start());
     startMenu.stop();
     EXPECT_EQ(menus, 1);
     ASSERT_EQ(responder.seen().size(), 1u) << responder.seen().back().title.toStdString();
     EXPECT_EQ(responder.seen()[0].title, "Load Saved Game File");
 
     EXPECT_TRUE(game() == atSave);
-    EXPECT_TRUE(map->layout() == places);
+    EXPECT_TRUE(world().places == places);
     EXPECT_EQ(text("lblLeader"), "Gen. Michaels");
     EXPECT_EQ(text("lblTurn"), "2101 A.D.");
     EXPECT_EQ(text("lblMoney"), QString::number(atSave.PlayerTable[2].money));

@@ -9,13 +9,15 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "assets/FlagStore.h"
+#include "core/World.h"
 #include "audio/RecordingMediaControl.h"
 #include "core/GameState.h"
+#include "app/GameFlow.h"
 #include "map/MapWindow.h"
 #include "start/StartMenu.h"
 #include "support/ModalResponder.h"
 #include "support/StartMenuPlayer.h"
+#include "support/StartedGame.h"
 #include "support/TypeText.h"
 
 using namespace sv;
@@ -192,7 +194,7 @@ TEST_F(StartMenuTest, SetupPanelShowsTheDefaultsAndEditsTheSlotBeingEdited) {
     EXPECT_EQ(game().PlayerTable[2].leader, "Zoé 中文");
     EXPECT_EQ(cboColour->currentText(), "WHITE");
     EXPECT_EQ(game().PlayerTable[2].colour, 0x00FFFFFFu);
-    EXPECT_EQ(FlagStore::instance().slotFlag(2), FlagColour::White);
+    EXPECT_EQ(world().slotFlag[2], FlagColour::White);
     EXPECT_EQ(game().PlayerTable[5].leader, "Emperor Vern");
 
     // The Controller list stores nothing.
@@ -238,13 +240,13 @@ TEST_F(StartMenuTest, EscapeAndCloseDoNotEndTheStartMenu) {
 }
 
 TEST_F(StartMenuTest, ExitGameFromTheSetupPanelEndsStartUpWithTheMusicStopped) {
-    MapWindow map(QSize(800, 600));
+    GameFlow flow(testFlowOptions(QSize(800, 600)));
     StartMenuSteps steps({[](StartMenu* m) {
         click(m);
         click(find(m, "cmdNew"));
         click(find(m, "cmdQuit"));
     }});
-    EXPECT_FALSE(map.load());
+    EXPECT_FALSE(flow.open());
     EXPECT_EQ(steps.done(), 1u);
     ASSERT_FALSE(recorder.commands.empty());
     EXPECT_EQ(recorder.commands.back(), "close all");
@@ -252,7 +254,7 @@ TEST_F(StartMenuTest, ExitGameFromTheSetupPanelEndsStartUpWithTheMusicStopped) {
 }
 
 TEST_F(StartMenuTest, IntroSequenceStartsAgainWithTheDefaults) {
-    MapWindow map(QSize(800, 600));
+    GameFlow flow(testFlowOptions(QSize(800, 600)));
     QString nameShownAgain;
     StartMenuSteps steps({[](StartMenu* m) {
                               click(m);
@@ -271,8 +273,7 @@ TEST_F(StartMenuTest, IntroSequenceStartsAgainWithTheDefaults) {
                           }});
     ModalResponder responder;
     responder.then(ModalResponder::answer(QStringLiteral("Home")));
-    ASSERT_TRUE(map.load());
-    map.showAndActivate();
+    ASSERT_TRUE(flow.start());
     EXPECT_EQ(steps.done(), 2u);
     EXPECT_EQ(nameShownAgain, "Cmdr. Adrian");
     EXPECT_EQ(game().PlayerTable[1].leader, "Cmdr. Adrian");
@@ -281,7 +282,7 @@ TEST_F(StartMenuTest, IntroSequenceStartsAgainWithTheDefaults) {
 }
 
 TEST_F(StartMenuTest, IntroSequenceChecksTheResolutionAgain) {
-    MapWindow map(QSize(1024, 768));
+    GameFlow flow(testFlowOptions(QSize(1024, 768)));
     StartMenuSteps steps({[](StartMenu* m) {
                               click(m);
                               click(find(m, "cmdIntro"));
@@ -293,7 +294,7 @@ TEST_F(StartMenuTest, IntroSequenceChecksTheResolutionAgain) {
     ModalResponder responder;
     for (int i = 0; i < 2; ++i)
         responder.then(ModalResponder::press(QMessageBox::Ok)).then(ModalResponder::press(QMessageBox::Ok));
-    EXPECT_FALSE(map.load());
+    EXPECT_FALSE(flow.open());
     EXPECT_EQ(steps.done(), 2u);
     ASSERT_EQ(responder.seen().size(), 4u);
     EXPECT_EQ(responder.seen()[2].title, "Screen Resolution");
@@ -318,7 +319,8 @@ TEST_F(StartMenuTest, LoadGameShowsTheDialogAndChangesNothing) {
 TEST_F(StartMenuTest, ThreePlayersWithTheirOwnNamesTakeTurnsOnTheMap) {
     const QString names[] = {QStringLiteral("Zoé Ünal"), QStringLiteral("李 中文"),
                              QStringLiteral("Captain 🚀 with a name far too long to fit the side panel's label")};
-    MapWindow map(QSize(800, 600));
+    GameFlow flow(testFlowOptions(QSize(800, 600)));
+    MapWindow& map = flow.map();
     StartMenuPlayer players(3, [&](QDialog* m) {
         auto* cboPlayer = find<QComboBox>(m, "cboPlayer");
         for (int k = 1; k <= 3; ++k) {
@@ -329,8 +331,7 @@ TEST_F(StartMenuTest, ThreePlayersWithTheirOwnNamesTakeTurnsOnTheMap) {
     });
     ModalResponder responder;
     for (const char* home : {"Eden", "Deux", "Trois"}) responder.then(ModalResponder::answer(QLatin1String(home)));
-    ASSERT_TRUE(map.load());
-    map.showAndActivate();
+    ASSERT_TRUE(flow.start());
     EXPECT_EQ(players.started, 1);
 
     auto* leader = find<QLabel>(&map, "lblLeader");

@@ -1,57 +1,11 @@
 #pragma once
-// Window-level facilities: persistent drawing under the controls, timers that
-// stop at interval 0, and explicit activation of windows.
-#include <QImage>
-#include <QObject>
-#include <QTimer>
-#include <QWidget>
-
+// Modal screens and boxes: activation of the window under them when they
+// close, the keyboard given back, and the guard that keeps input from every
+// window under an open modal one.
 class QDialog;
+class QWidget;
 
 namespace sv {
-
-// A client area whose drawing stays until cleared: points drawn on it are
-// kept in an image and painted under the child controls.
-class DrawingSurface : public QWidget {
-    Q_OBJECT
-public:
-    explicit DrawingSurface(QWidget* parent = nullptr);
-    void setBackground(const QColor& c);
-    // A square point of the given size (pixels) centred on (x, y).
-    void drawPoint(QPoint pixel, const QColor& colour, int size = 1);
-    void clearDrawing();
-    const QImage& drawing() const { return image_; }
-
-signals:
-    void clicked();
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void resizeEvent(QResizeEvent*) override;
-    void mousePressEvent(QMouseEvent*) override;
-
-private:
-    void ensureSize();
-    QImage image_;
-    QColor background_ = Qt::black;
-};
-
-// A timer stopped while its interval is 0; giving it an interval starts it or
-// restarts its count.
-class GameTimer : public QObject {
-    Q_OBJECT
-public:
-    explicit GameTimer(QObject* parent = nullptr);
-    void setInterval(int ms);
-    int interval() const { return interval_; }
-
-signals:
-    void tick();
-
-private:
-    QTimer timer_;
-    int interval_ = 0;
-};
 
 // A window that refreshes when it becomes the active window. The window
 // system's own activation events are not relied on (none arrive without a

@@ -1,4 +1,4 @@
-#include "map/SavedGames.h"
+#include "save/SavedGames.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -27,7 +27,4 @@ PanelInfo asteroidInfo(const GameState& g, int field);
 // player while the marker shows it.
 bool canEnterColony(const GameState& g, bool markerShown);
 
-// The warning shown at start-up when the screen is not 800 x 600; empty at 800 x 600.
-std::string resolutionWarning(int widthPixels, int heightPixels);
-
 }  // namespace sv

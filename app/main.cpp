@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/GameFlow.h"
 #include "assets/DataFolder.h"
 #include "assets/Pictures.h"
 #include "audio/SynthAudio.h"
 #include "audio/modSound.h"
-#include "map/MapWindow.h"
 #include "platform/CommandLine.h"
 #include "platform/Fonts.h"
 
@@ -80,9 +80,8 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(sv::pictures::named("icon_64.png"));
     sv::installRealAudio();
 
-    sv::MapWindow map;
-    QObject::connect(&map, &sv::MapWindow::programEnds, &app, &QApplication::quit, Qt::QueuedConnection);
-    if (!map.load()) return 0;
-    map.showAndActivate();
+    sv::GameFlow flow;
+    QObject::connect(&flow, &sv::GameFlow::programEnds, &app, &QApplication::quit, Qt::QueuedConnection);
+    if (!flow.start()) return 0;
     return app.exec();
 }

@@ -5,18 +5,15 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/GameState.h"
+#include "core/World.h"
 #include "core/Random.h"
 
 namespace sv {
-
-struct MapPos {
-    double left = 0;
-    double top = 0;
-    bool operator==(const MapPos&) const = default;
-};
 
 // Picture sizes on the map, in twips.
 constexpr int kBodyW = 960, kBodyH = 480;
@@ -30,17 +27,6 @@ struct MapArea {
     int clientWidth = 0;   // twips
     int clientHeight = 0;  // twips
     int panelWidth = 0;    // the side panel's width, twips
-};
-
-// Where the star field's points and the map's pictures stand.
-struct MapPlaces {
-    std::vector<MapPos> stars;
-    std::array<MapPos, kSuns> suns{};
-    std::array<MapPos, kPlanets> planets{};
-    std::array<MapPos, kAsteroidFields> asteroids{};
-    std::array<MapPos, kPlanets> flags{};
-    std::array<MapPos, kPlanets> stations{};
-    bool operator==(const MapPlaces&) const = default;
 };
 
 struct GalaxyLayout : MapPlaces {
@@ -60,5 +46,11 @@ using ClockFn = std::function<std::uint64_t()>;
 // that finds no place eases its spacing step by step, so this always ends.
 GalaxyLayout layoutGalaxy(const MapArea& area, Random& random,
                           const ClockFn& clock = secondsSinceMidnight);
+
+// A galaxy just laid out is settled: every owner knows its planet, every
+// planet has 1000 land, and player 1 names the home planet (a cancelled
+// prompt leaves the name empty).
+using AskName = std::function<std::optional<std::string>(const std::string& preset)>;
+void settleGalaxy(GameState& g, const AskName& askHomePlanetName);
 
 }  // namespace sv

@@ -11,7 +11,7 @@ void growPlanet(Planet& p) {
     p.income = p.population;
 }
 
-void endTurn(GameState& g, TurnView& view) {
+void endTurn(GameState& g, World& w, TurnView& view) {
     if (g.currentPlayer < g.numPlayers) {
         g.currentPlayer = addSat(g.currentPlayer, 1);
     } else {
@@ -24,12 +24,11 @@ void endTurn(GameState& g, TurnView& view) {
     Player& player = g.PlayerTable[k];
     for (int i = 0; i < kPlanets; ++i) {
         Planet& p = g.PlanetTable[i];
+        w.flagVisible[i] = p.owner == k;
+        view.flagChanged(i);
         if (p.owner == k) {
-            view.setFlagVisible(i, true);
             growPlanet(p);
             growSat(player.money, p.income);
-        } else {
-            view.setFlagVisible(i, false);
         }
         // A player is asked for the home planet's name at the first turn,
         // right after planet 0 has been handled.

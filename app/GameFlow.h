@@ -1,0 +1,88 @@
+#pragma once
+// The game's flow, from the first window to the end of the program.
+//
+// Start-up, in order:
+//   1. the resolution check (Cancel ends the program);
+//   2. the map window sized to the screen;
+//   3. the intro, shown over the map; its last step shows the start menu,
+//      which ends by START, "Load Game", "Intro Sequence" (start-up begins
+//      again at step 1) or "Exit Game" (the program ends);
+//   4. the game's starting values (a loaded game brings its own), the map's
+//      music poll;
+//   5. the map shown; at its first activation the galaxy is laid out and
+//      player 1 names the home planet (or the loaded game is shown).
+// Then the map tells the flow what the player chose: a new game (the same
+// sequence from a start menu with its menu shown), loading, saving, the about
+// screen, the end of a turn (the autosave), leaving.
+#include <QObject>
+#include <QSize>
+#include <optional>
+
+#include "map/MapWindow.h"
+#include "save/SaveGame.h"
+#include "start/StartMenu.h"
+
+namespace sv {
+
+class GameFlow : public QObject {
+    Q_OBJECT
+public:
+    struct Options {
+        QSize screen;  // the screen the game runs on; the primary screen when empty
+        // When not 0, the intro runs on a simulated clock that fires this many
+        // ticks per pass of the event loop, silent (tests).
+        int introTicksPerPass = 0;
+        MapWindow::ColonyOpener openColony;  // what ENTER opens; the colony screen when empty
+    };
+
+    GameFlow();
+    explicit GameFlow(Options options);
+    ~GameFlow() override;
+
+    // Steps 1 to 4. False when the player chose to leave.
+    bool open();
+    // Step 4 alone: a game begun as START begins it with the start menu's
+    // defaults and `players` players, without the intro and the start menu.
+    void openWithoutIntro(int players);
+    // Step 5.
+    void show();
+    // The whole start-up. False when the player chose to leave.
+    bool start();
+
+    MapWindow& map() { return map_; }
+
+    // The game as it stands: its state, the world, the music settings.
+    save::SavedGame savedGame() const;
+    // Replaces the game with a saved one: the map, flags, selection, header
+    // and music as they were saved. No new galaxy, no prompt.
+    void restore(const save::SavedGame& saved);
+
+signals:
+    // The music has stopped; the program ends.
+    void programEnds();
+
+private:
+    // Steps 1 to 3, again from step 1 after "Intro Sequence"; for a new game
+    // chosen on the map, first a start menu with its menu shown. False when
+    // the program is to end.
+    bool openingSequence(bool newGameOnMap);
+    bool checkResolution();
+    StartMenu::End runIntroAndStartMenu();
+    StartMenu::End showStartMenu(bool menuAtOnce);
+    void setStartingValues();
+    // The map's first activation, which ends start-up and a new game's opening.
+    void firstActivation();
+    void layOutGalaxy();
+
+    void newGame();
+    void loadGame();
+    void saveGame();
+    void endProgram();
+
+    Options options_;
+    MapWindow map_;
+    // A game read by the start menu's "Load Game", shown at the first activation.
+    std::optional<save::SavedGame> pendingGame_;
+};
+
+}  // namespace sv

@@ -1,0 +1,62 @@
+#pragma once
+// A game begun through the flow's own entry, for the tests of the map and
+// what opens from it: a fresh game at the given screen size, with the number
+// of players START begins with the start menu's defaults, the home planet
+// named at the first activation. No intro and no start menu: their faults
+// fail the start-up tests, not every test of the map.
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/GameFlow.h"
+#include "core/GameState.h"
+#include "core/World.h"
+#include "support/ModalResponder.h"
+
+// The flow as the tests run it: the intro on a simulated clock, silent.
+inline sv::GameFlow::Options testFlowOptions(QSize screen = QSize(800, 600),
+                                             sv::MapWindow::ColonyOpener openColony = {}) {
+    sv::GameFlow::Options o;
+    o.screen = screen;
+    o.introTicksPerPass = 5000;
+    o.openColony = std::move(openColony);
+    return o;
+}
+
+struct GameSetup {
+    int players = 2;
+    QString homeName = QStringLiteral("New Earth");
+    QSize screen{800, 600};
+    sv::MapWindow::ColonyOpener openColony;  // what ENTER opens; the colony screen when empty
+    // Runs after the starting values are set, before the map shows.
+    std::function<void(sv::MapWindow&)> beforeShown;
+};
+
+class StartedGame {
+public:
+    explicit StartedGame(GameSetup setup = {}) {
+        sv::game() = sv::GameState{};
+        sv::world() = sv::World{};
+        flow_ = std::make_unique<sv::GameFlow>(testFlowOptions(setup.screen, std::move(setup.openColony)));
+        flow_->openWithoutIntro(setup.players);
+        if (setup.beforeShown) setup.beforeShown(flow_->map());
+        ModalResponder responder;
+        responder.then(ModalResponder::answer(setup.homeName));
+        flow_->show();
+        named_ = responder.done();
+        seen_ = responder.seen();
+    }
+
+    sv::GameFlow& flow() { return *flow_; }
+    sv::MapWindow& map() { return flow_->map(); }
+    // Whether the home-planet prompt came and was answered, and what start-up showed.
+    bool named() const { return named_; }
+    const std::vector<SeenBox>& seen() const { return seen_; }
+
+private:
+    std::unique_ptr<sv::GameFlow> flow_;
+    bool named_ = false;
+    std::vector<SeenBox> seen_;
+};
