@@ -8,31 +8,16 @@
 #include <cmath>
 
 #include "assets/paint/IntroArt.h"
-#include "assets/paint/IntroNoise.h"
+#include "assets/paint/Shading.h"
 
 namespace sv::paint {
 
-using noise::clamp01;
-using noise::fbm3;
-using noise::smooth;
+using namespace shading;
 
 namespace {
 
-struct Rgb {
-    float r, g, b;
-};
-Rgb mix(Rgb a, Rgb b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
-Rgb scale(Rgb a, float f) { return {a.r * f, a.g * f, a.b * f}; }
-Rgb add(Rgb a, Rgb b) { return {a.r + b.r, a.g + b.g, a.b + b.b}; }
-
 constexpr int kWidth = 553, kHeight = 435;
 constexpr float kRadius = 200;
-
-// Ridged noise: thin bright lines where the noise crosses its middle.
-float ridge(float x, float y, float z, std::uint32_t seed) {
-    const float n = fbm3(x, y, z, 4, seed);
-    return std::pow(clamp01(1 - std::fabs(n - 0.5f) * 9), 2.f);
-}
 
 }  // namespace
 
@@ -55,10 +40,10 @@ QImage paintWorld(int state) {
             if (r2 > 1) {
                 if (state == 6 || r > 1.035f) continue;
                 const float a = 1 - (r - 1) / 0.035f;
-                Rgb halo = state == 0 ? Rgb{70, 140, 255} : (state <= 3 ? Rgb{255, 220, 150} : Rgb{200, 60, 20});
+                V3 halo = state == 0 ? V3{70, 140, 255} : (state <= 3 ? V3{255, 220, 150} : V3{200, 60, 20});
                 const float lit = clamp01(0.35f + 0.9f * (-(nx * lx + ny * ly) / r));
-                halo = scale(halo, 0.45f + 0.55f * lit);
-                if (a > 0.5f) img.setPixel(px, py, qRgba(int(halo.r), int(halo.g), int(halo.b), 255));
+                halo = halo * (0.45f + 0.55f * lit);
+                if (a > 0.5f) img.setPixel(px, py, qRgba(int(halo.x), int(halo.y), int(halo.z), 255));
                 continue;
             }
             const float nz = std::sqrt(1 - r2);
@@ -69,102 +54,102 @@ QImage paintWorld(int state) {
             const float z2 = -nx * std::sin(spin) + z1 * std::cos(spin);
             const float sx = x2 * 1.9f + 5, sy = y1 * 1.9f + 5, sz = z2 * 1.9f + 5;
 
-            const float height = fbm3(sx, sy, sz, 6, 11) + 0.05f * (std::fabs(y1) - 0.4f);
+            const float height = valueFbm(sx, sy, sz, 6, 11) + 0.05f * (std::fabs(y1) - 0.4f);
             const float sea = 0.52f;
             const bool land = height > sea;
-            const float ice = smooth(0.78f, 0.86f, std::fabs(y1) + (fbm3(sx * 3, sy * 3, sz * 3, 2, 5) - 0.5f) * 0.12f);
-            const float cloud = smooth(0.55f, 0.72f, fbm3(sx * 1.7f + 9, sy * 3.2f, sz * 1.7f, 5, 23));
+            const float ice = smoothstep(0.78f, 0.86f, std::fabs(y1) + (valueFbm(sx * 3, sy * 3, sz * 3, 2, 5) - 0.5f) * 0.12f);
+            const float cloud = smoothstep(0.55f, 0.72f, valueFbm(sx * 1.7f + 9, sy * 3.2f, sz * 1.7f, 5, 23));
 
-            Rgb c;
+            V3 c;
             if (land) {
                 const float e = clamp01((height - sea) / 0.18f);
-                const Rgb lowland{46, 128, 44}, upland{104, 150, 62}, hills{138, 116, 74};
+                const V3 lowland{46, 128, 44}, upland{104, 150, 62}, hills{138, 116, 74};
                 c = e < 0.5f ? mix(lowland, upland, e * 2) : mix(upland, hills, (e - 0.5f) * 2);
-                c = mix(c, Rgb{40, 95, 36}, clamp01(fbm3(sx * 6, sy * 6, sz * 6, 2, 41) - 0.3f));
+                c = mix(c, V3{40, 95, 36}, clamp01(valueFbm(sx * 6, sy * 6, sz * 6, 2, 41) - 0.3f));
             } else {
                 const float depth = clamp01((sea - height) / 0.16f);
-                c = mix(Rgb{40, 120, 196}, Rgb{10, 36, 112}, depth);
+                c = mix(V3{40, 120, 196}, V3{10, 36, 112}, depth);
             }
-            c = mix(c, Rgb{236, 242, 250}, ice);
+            c = mix(c, V3{236, 242, 250}, ice);
 
             // Light: diffuse, a sheen on the seas, a blue haze towards the rim.
             const float diffuse = std::max(0.f, nx * lx + ny * ly + nz * lz);
             float shade = 0.12f + 0.88f * diffuse;
-            Rgb lit = scale(c, shade);
+            V3 lit = c * shade;
             if (!land && ice < 0.5f) {
                 const float hx = lx, hy = ly, hz = lz + 1;
                 const float hl = std::sqrt(hx * hx + hy * hy + hz * hz);
                 const float shine = std::pow(std::max(0.f, (nx * hx + ny * hy + nz * hz) / hl), 40.f);
-                lit = add(lit, scale(Rgb{255, 255, 240}, shine * 0.6f));
+                lit = lit + V3{255, 255, 240} * (shine * 0.6f);
             }
             const float rim = std::pow(1 - nz, 3.f);
 
-            Rgb out = lit;
+            V3 out = lit;
             switch (state) {
                 case 0:  // clear: clouds and a blue haze
-                    out = mix(out, scale(Rgb{250, 250, 255}, 0.25f + 0.75f * diffuse), cloud * 0.85f);
-                    out = mix(out, Rgb{110, 170, 255}, rim * 0.55f);
+                    out = mix(out, V3{250, 250, 255} * (0.25f + 0.75f * diffuse), cloud * 0.85f);
+                    out = mix(out, V3{110, 170, 255}, rim * 0.55f);
                     break;
                 case 1: {  // bright: the first strikes flare over a lit world
-                    out = mix(out, scale(Rgb{250, 250, 255}, 0.3f + 0.7f * diffuse), cloud * 0.7f);
-                    out = mix(out, Rgb{255, 240, 200}, 0.3f + 0.2f * rim);
-                    const float flares = smooth(0.62f, 0.75f, fbm3(sx * 2.5f, sy * 2.5f, sz * 2.5f, 3, 77));
-                    out = mix(out, Rgb{255, 250, 220}, flares);
-                    out = add(out, scale(Rgb{255, 140, 30}, smooth(0.55f, 0.62f, fbm3(sx * 2.5f, sy * 2.5f, sz * 2.5f, 3, 77)) * 0.4f));
+                    out = mix(out, V3{250, 250, 255} * (0.3f + 0.7f * diffuse), cloud * 0.7f);
+                    out = mix(out, V3{255, 240, 200}, 0.3f + 0.2f * rim);
+                    const float flares = smoothstep(0.62f, 0.75f, valueFbm(sx * 2.5f, sy * 2.5f, sz * 2.5f, 3, 77));
+                    out = mix(out, V3{255, 250, 220}, flares);
+                    out = out + V3{255, 140, 30} * (smoothstep(0.55f, 0.62f, valueFbm(sx * 2.5f, sy * 2.5f, sz * 2.5f, 3, 77)) * 0.4f);
                     break;
                 }
                 case 2: {  // wipe: a front of fire sweeps across from the left
-                    const float front = nx + (fbm3(sx, sy * 2, sz, 4, 91) - 0.5f) * 0.5f;
-                    const float burnt = smooth(0.05f, -0.15f, front);
-                    const Rgb scorched = mix(Rgb{60, 28, 18}, Rgb{200, 70, 10}, fbm3(sx * 4, sy * 4, sz * 4, 3, 13));
-                    out = mix(mix(out, scale(Rgb{250, 250, 255}, 0.3f + 0.7f * diffuse), cloud * 0.6f),
-                              scale(scorched, 0.4f + 0.6f * diffuse), burnt);
+                    const float front = nx + (valueFbm(sx, sy * 2, sz, 4, 91) - 0.5f) * 0.5f;
+                    const float burnt = smoothstep(0.05f, -0.15f, front);
+                    const V3 scorched = mix(V3{60, 28, 18}, V3{200, 70, 10}, valueFbm(sx * 4, sy * 4, sz * 4, 3, 13));
+                    out = mix(mix(out, V3{250, 250, 255} * (0.3f + 0.7f * diffuse), cloud * 0.6f),
+                              scorched * (0.4f + 0.6f * diffuse), burnt);
                     const float edge = std::exp(-std::pow((front - 0.1f) / 0.06f, 2.f));
-                    out = mix(out, Rgb{255, 245, 200}, edge);
-                    out = add(out, scale(Rgb{255, 120, 20}, std::exp(-std::pow((front - 0.22f) / 0.1f, 2.f)) * 0.5f));
+                    out = mix(out, V3{255, 245, 200}, edge);
+                    out = out + V3{255, 120, 20} * (std::exp(-std::pow((front - 0.22f) / 0.1f, 2.f)) * 0.5f);
                     break;
                 }
                 case 3: {  // light: the whole world burns white
-                    const float glow = 0.75f + 0.25f * fbm3(sx * 3, sy * 3, sz * 3, 3, 57);
-                    out = mix(Rgb{255, 236, 180}, Rgb{255, 255, 250}, glow * (1 - rim * 0.6f));
-                    out = mix(out, scale(c, 1.3f), 0.12f);
-                    out = mix(out, Rgb{255, 190, 90}, rim * 0.7f);
+                    const float glow = 0.75f + 0.25f * valueFbm(sx * 3, sy * 3, sz * 3, 3, 57);
+                    out = mix(V3{255, 236, 180}, V3{255, 255, 250}, glow * (1 - rim * 0.6f));
+                    out = mix(out, c * 1.3f, 0.12f);
+                    out = mix(out, V3{255, 190, 90}, rim * 0.7f);
                     break;
                 }
                 case 4: {  // dark: charred, with rifts and fires glowing through
-                    const Rgb ash = land ? Rgb{34, 28, 26} : Rgb{48, 44, 46};
-                    out = scale(mix(ash, Rgb{70, 60, 55}, fbm3(sx * 5, sy * 5, sz * 5, 3, 31)), 0.35f + 0.65f * diffuse);
-                    const float rift = ridge(sx * 1.3f, sy * 1.3f, sz * 1.3f, 61);
-                    const float fires = smooth(0.63f, 0.7f, fbm3(sx * 4, sy * 4, sz * 4, 3, 29));
-                    out = add(out, scale(Rgb{230, 60, 15}, clamp01(rift * 0.45f + fires * 0.5f)));
-                    out = mix(out, Rgb{90, 40, 30}, rim * 0.5f);
+                    const V3 ash = land ? V3{34, 28, 26} : V3{48, 44, 46};
+                    out = mix(ash, V3{70, 60, 55}, valueFbm(sx * 5, sy * 5, sz * 5, 3, 31)) * (0.35f + 0.65f * diffuse);
+                    const float rift = valueRidge(sx * 1.3f, sy * 1.3f, sz * 1.3f, 61);
+                    const float fires = smoothstep(0.63f, 0.7f, valueFbm(sx * 4, sy * 4, sz * 4, 3, 29));
+                    out = out + V3{230, 60, 15} * clamp01(rift * 0.45f + fires * 0.5f);
+                    out = mix(out, V3{90, 40, 30}, rim * 0.5f);
                     break;
                 }
                 case 5: {  // ugly: plates of crust drifting apart over lava
-                    const float crack = ridge(sx * 1.1f, sy * 1.1f, sz * 1.1f, 61) +
-                                        ridge(sx * 2.2f, sy * 2.2f, sz * 2.2f, 67) * 0.7f;
-                    const Rgb crust = scale(mix(Rgb{92, 70, 58}, Rgb{60, 52, 64}, fbm3(sx * 3, sy * 3, sz * 3, 4, 43)),
-                                            0.3f + 0.7f * diffuse);
-                    const Rgb lava = mix(Rgb{255, 70, 10}, Rgb{255, 210, 80}, fbm3(sx * 8, sy * 8, sz * 8, 2, 3));
+                    const float crack = valueRidge(sx * 1.1f, sy * 1.1f, sz * 1.1f, 61) +
+                                        valueRidge(sx * 2.2f, sy * 2.2f, sz * 2.2f, 67) * 0.7f;
+                    const V3 crust = mix(V3{92, 70, 58}, V3{60, 52, 64}, valueFbm(sx * 3, sy * 3, sz * 3, 4, 43)) *
+                                     (0.3f + 0.7f * diffuse);
+                    const V3 lava = mix(V3{255, 70, 10}, V3{255, 210, 80}, valueFbm(sx * 8, sy * 8, sz * 8, 2, 3));
                     out = mix(crust, lava, clamp01(crack * 1.3f));
                     // A bite torn out of the lower right of the globe.
                     const float bite = std::sqrt((nx - 0.78f) * (nx - 0.78f) + (ny - 0.55f) * (ny - 0.55f));
-                    const float jag = (fbm3(nx * 6, ny * 6, 1, 3, 97) - 0.5f) * 0.25f;
+                    const float jag = (valueFbm(nx * 6, ny * 6, 1, 3, 97) - 0.5f) * 0.25f;
                     if (bite < 0.42f + jag) continue;
-                    if (bite < 0.5f + jag) out = mix(Rgb{255, 120, 20}, Rgb{120, 20, 5}, (bite - 0.42f - jag) / 0.08f);
+                    if (bite < 0.5f + jag) out = mix(V3{255, 120, 20}, V3{120, 20, 5}, (bite - 0.42f - jag) / 0.08f);
                     break;
                 }
                 case 6: {  // grey: dead ash, pocked by craters
-                    const float g = 0.45f + 0.4f * fbm3(sx * 4, sy * 4, sz * 4, 4, 17) + (land ? 0.08f : -0.05f);
-                    const float crater = ridge(sx * 3, sy * 3, sz * 3, 83) * 0.25f;
+                    const float g = 0.45f + 0.4f * valueFbm(sx * 4, sy * 4, sz * 4, 4, 17) + (land ? 0.08f : -0.05f);
+                    const float crater = valueRidge(sx * 3, sy * 3, sz * 3, 83) * 0.25f;
                     const float v = clamp01(g - crater) * (0.15f + 0.85f * diffuse) * 170;
                     out = {v, v, v * 1.02f};
                     break;
                 }
             }
             img.setPixel(px, py,
-                         qRgba(int(clamp01(out.r / 255) * 255), int(clamp01(out.g / 255) * 255),
-                               int(clamp01(out.b / 255) * 255), 255));
+                         qRgba(int(clamp01(out.x / 255) * 255), int(clamp01(out.y / 255) * 255),
+                               int(clamp01(out.z / 255) * 255), 255));
         }
     }
     return img;
