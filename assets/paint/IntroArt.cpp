@@ -13,14 +13,13 @@
 #include <array>
 #include <cmath>
 
-#include "assets/paint/IntroNoise.h"
+#include "assets/paint/Shading.h"
 
 namespace sv::paint {
 
-using noise::clamp01;
-using noise::fbm3;
-using noise::smooth;
-
+using shading::clamp01;
+using shading::smoothstep;
+using shading::valueFbm;
 
 namespace {
 
@@ -72,7 +71,7 @@ void putFire(QImage& img, int x, int y, float density, float heat, float opacity
 
 // The first flicker of fire at the foot of every series.
 float flicker(float x, float up) {
-    const float n = fbm3(x * 0.35f, up * 0.25f, 0.5f, 3, 71);
+    const float n = valueFbm(x * 0.35f, up * 0.25f, 0.5f, 3, 71);
     const float w = 4.5f * (1 - up / 16.f) + 0.6f;
     if (up < 0 || up > 16) return 0;
     return clamp01((1 - std::fabs(x) / w) * 1.4f + (n - 0.5f) * 0.8f) * (1 - up / 17.f);
@@ -88,16 +87,16 @@ QImage paintBlast(char series, int frame) {
     frame = std::clamp(frame, 0, 15);
     const float t = frame / 15.f;
     // Growth of the shape, heat of the fire and opacity over the frames.
-    const float s = frame == 0 ? 0 : smooth(0.f, 7.f, float(frame)) * 0.85f + 0.15f * t;
-    const float heat = frame == 0 ? 0.95f : 1.05f - 0.8f * smooth(2.f, 14.f, float(frame));
-    const float opacity = 1 - 0.93f * smooth(9.f, 15.f, float(frame));
+    const float s = frame == 0 ? 0 : smoothstep(0.f, 7.f, float(frame)) * 0.85f + 0.15f * t;
+    const float heat = frame == 0 ? 0.95f : 1.05f - 0.8f * smoothstep(2.f, 14.f, float(frame));
+    const float opacity = 1 - 0.93f * smoothstep(9.f, 15.f, float(frame));
     const std::uint32_t seed = std::uint32_t(series) * 7919u;
 
     for (int py = 0; py < h; ++py) {
         for (int px = 0; px < w; ++px) {
-            const float n = fbm3(px * 0.09f, (py + frame * 2.5f) * 0.09f, frame * 0.18f, 4, seed);
-            const float n2 = fbm3(px * 0.09f + 31, py * 0.09f, frame * 0.18f + 7, 4, seed + 5);
-            const float fine = fbm3(px * 0.3f, py * 0.3f, frame * 0.5f, 2, seed + 17);
+            const float n = valueFbm(px * 0.09f, (py + frame * 2.5f) * 0.09f, frame * 0.18f, 4, seed);
+            const float n2 = valueFbm(px * 0.09f + 31, py * 0.09f, frame * 0.18f + 7, 4, seed + 5);
+            const float fine = valueFbm(px * 0.3f, py * 0.3f, frame * 0.5f, 2, seed + 17);
             // The shapes are looked up at a place pushed about by noise, so
             // their edges billow instead of running round.
             const float warp = 2 + 12 * s;
@@ -165,15 +164,16 @@ QImage paintMissile(int k) {
             const float x = px + 0.5f - hw;
             const float y = py + 0.5f;
             const float u = clamp01(y / headY);  // 0 at the tail's end, 1 at the head
-            const float n = fbm3(px * 0.5f, py * 0.18f, float(k), 3, 313);
+            const float n = valueFbm(px * 0.5f, py * 0.18f, float(k), 3, 313);
             const float half = std::max(hw * (0.15f + 0.85f * std::pow(u, 1.3f)), 0.6f);
             const float across = std::exp(-(x * x) / (half * half) * 1.6f);
             const float tail = std::pow(u, 1.7f) * across * (0.7f + 0.6f * n) *
-                               smooth(1.f, 0.75f, std::fabs(x) / std::max(hw, 1.f)) * smooth(float(h), headY, y);
+                               smoothstep(1.f, 0.75f, std::fabs(x) / std::max(hw, 1.f)) *
+                               smoothstep(float(h), headY, y);
             const float dx = x / std::max(hw, 1.f), dy = (y - headY) / std::max(hw, 1.f);
             const float r2 = dx * dx + dy * dy;
             // The glow dies out inside the picture, so no edge of it shows.
-            const float head = std::exp(-r2 * 2.2f) * smooth(1.f, 0.6f, std::sqrt(r2));
+            const float head = std::exp(-r2 * 2.2f) * smoothstep(1.f, 0.6f, std::sqrt(r2));
             const float d = clamp01(std::max(tail, head * 1.2f));
             putFire(img, px, py, d, clamp01(0.25f + 0.55f * tail + 0.8f * head), 1);
         }

@@ -1,6 +1,7 @@
 #pragma once
 // Painters of the map's pictures: the bodies, flags, markers and the star
-// field. Run by the build (see Catalogue.cpp), never by the game itself.
+// field, one file of this folder for each (SunArt.cpp, PlanetArt.cpp, ...).
+// Run by the build (see Catalogue.cpp), never by the game itself.
 #include <QImage>
 
 #include "assets/PictureKinds.h"
