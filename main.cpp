@@ -5,8 +5,8 @@
 
 #include "assets/DataFolder.h"
 #include "assets/Pictures.h"
-#include "audio/SynthAudio.h"
-#include "audio/modSound.h"
+#include "audio/engine/SynthAudio.h"
+#include "audio/rules/modSound.h"
 #include "map/MapWindow.h"
 #include "platform/CommandLine.h"
 #include "platform/Fonts.h"

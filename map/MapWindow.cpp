@@ -13,7 +13,7 @@
 
 #include "assets/FlagStore.h"
 #include "assets/Pictures.h"
-#include "audio/modSound.h"
+#include "audio/rules/modSound.h"
 #include "colony/ColonyScreen.h"
 #include "intro/AboutScreen.h"
 #include "intro/IntroWindow.h"

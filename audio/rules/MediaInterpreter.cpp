@@ -1,6 +1,6 @@
-#include "audio/MediaInterpreter.h"
+#include "audio/rules/MediaInterpreter.h"
 
-#include "audio/MediaCommand.h"
+#include "audio/rules/MediaCommand.h"
 
 namespace sv {
 

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "audio/RecordingMediaControl.h"
+#include "support/RecordingMediaControl.h"
 #include "core/GameState.h"
 #include "intro/AboutScreen.h"
 #include "map/MapWindow.h"

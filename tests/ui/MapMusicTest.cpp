@@ -5,8 +5,8 @@
 #include <QAction>
 #include <QTest>
 
-#include "audio/RecordingMediaControl.h"
-#include "audio/modSound.h"
+#include "support/RecordingMediaControl.h"
+#include "audio/rules/modSound.h"
 #include "core/GameState.h"
 #include "map/MapWindow.h"
 #include "support/ModalResponder.h"

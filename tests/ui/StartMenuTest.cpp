@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "assets/FlagStore.h"
-#include "audio/RecordingMediaControl.h"
+#include "support/RecordingMediaControl.h"
 #include "core/GameState.h"
 #include "map/MapWindow.h"
 #include "start/StartMenu.h"

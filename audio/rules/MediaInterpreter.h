@@ -19,7 +19,7 @@
 #include <memory>
 #include <string>
 
-#include "audio/MediaControl.h"
+#include "audio/rules/MediaControl.h"
 
 namespace sv {
 

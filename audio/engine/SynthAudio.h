@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/MediaInterpreter.h"
+#include "audio/rules/MediaInterpreter.h"
 
 namespace sv {
 

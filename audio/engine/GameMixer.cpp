@@ -1,4 +1,4 @@
-#include "audio/GameMixer.h"
+#include "audio/engine/GameMixer.h"
 
 #include <glib.h>
 
@@ -14,9 +14,9 @@
 #include <optional>
 #include <set>
 
-#include "audio/AudioLibraries.h"
-#include "audio/SmallFile.h"
-#include "audio/SoundFontSubset.h"
+#include "audio/engine/AudioLibraries.h"
+#include "audio/engine/rules/SmallFile.h"
+#include "audio/engine/rules/SoundFontSubset.h"
 
 namespace sv {
 

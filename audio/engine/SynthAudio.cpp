@@ -1,4 +1,4 @@
-#include "audio/SynthAudio.h"
+#include "audio/engine/SynthAudio.h"
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -16,12 +16,12 @@
 #include <thread>
 #include <vector>
 
-#include "audio/AudioLibraries.h"
-#include "audio/GameMixer.h"
-#include "audio/MediaCommand.h"
-#include "audio/MidiFile.h"
-#include "audio/SmallFile.h"
-#include "audio/modSound.h"
+#include "audio/engine/AudioLibraries.h"
+#include "audio/engine/GameMixer.h"
+#include "audio/engine/rules/MidiFile.h"
+#include "audio/engine/rules/SmallFile.h"
+#include "audio/rules/MediaCommand.h"
+#include "audio/rules/modSound.h"
 #include "platform/Memory.h"
 
 namespace sv {
