@@ -5,7 +5,7 @@
 
 #include "assets/DataFolder.h"
 #include "assets/Pictures.h"
-#include "audio/engine/SynthAudio.h"
+#include "audio/GameAudio.h"
 #include "audio/rules/modSound.h"
 #include "map/MapWindow.h"
 #include "platform/CommandLine.h"

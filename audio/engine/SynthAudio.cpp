@@ -20,8 +20,6 @@
 #include "audio/engine/GameMixer.h"
 #include "audio/engine/rules/MidiFile.h"
 #include "audio/engine/rules/SmallFile.h"
-#include "audio/rules/MediaCommand.h"
-#include "audio/rules/modSound.h"
 #include "platform/Memory.h"
 
 namespace sv {
@@ -299,14 +297,13 @@ void SynthAudio::shutdown() {
     engine_->idleCheck.reset();
 }
 
-void SynthAudio::playSound(const std::string& file) {
+void SynthAudio::playEffect(const std::string& path) {
     Engine& e = *engine_;
     if (!e.started) {
         if (e.options.deferStart) return;  // nothing sounds before the first frame
         e.begin(false);
     }
     if (!e.openDevice()) return;
-    const std::string path = hostPath(file);
     auto found = e.effects.find(path);
     if (found == e.effects.end()) {
         auto frames = loadEffect(path);
@@ -357,18 +354,6 @@ void startAudioAfterFirstFrame(SynthAudio& audio) {
         return;
     }
     app->installEventFilter(new FirstFrame(audio));
-}
-
-void installRealAudio() {
-    SynthAudio::Options options;
-    options.deferStart = true;
-    for (const std::string& track : modSound::trackFiles())
-        options.tracks.push_back(hostPath(modSound::musicPath(track)));
-    static SynthAudio audio(options);
-    setMediaControl(&audio);
-    startAudioAfterFirstFrame(audio);
-    if (QCoreApplication* app = QCoreApplication::instance())
-        QObject::connect(app, &QCoreApplication::aboutToQuit, [] { audio.shutdown(); });
 }
 
 }  // namespace sv

@@ -6,6 +6,10 @@ namespace sv {
 
 MediaInterpreter::~MediaInterpreter() { closeAll(); }
 
+void MediaInterpreter::playSound(const std::string& file) { playEffect(hostPath(file)); }
+
+void MediaInterpreter::playEffect(const std::string&) {}
+
 std::string MediaInterpreter::send(const std::string& command) {
     using Verb = MediaCommand::Verb;
     const MediaCommand cmd = parseMediaCommand(command);
