@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "app/rules/Resolution.h"
-#include "audio/modSound.h"
+#include "audio/rules/modSound.h"
 #include "core/Random.h"
 #include "core/World.h"
 #include "intro/AboutScreen.h"

@@ -6,8 +6,8 @@
 #include "app/GameFlow.h"
 #include "assets/DataFolder.h"
 #include "assets/Pictures.h"
-#include "audio/SynthAudio.h"
-#include "audio/modSound.h"
+#include "audio/GameAudio.h"
+#include "audio/rules/modSound.h"
 #include "platform/CommandLine.h"
 #include "platform/Fonts.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "audio/GameMixer.h"
-#include "audio/MidiFile.h"
-#include "audio/SmallFile.h"
-#include "audio/modSound.h"
+#include "audio/engine/GameMixer.h"
+#include "audio/engine/rules/MidiFile.h"
+#include "audio/engine/rules/SmallFile.h"
+#include "audio/rules/modSound.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "audio/modSound.h"
+#include "audio/rules/modSound.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/GameTimer.h"

@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "assets/Pictures.h"
-#include "audio/modSound.h"
+#include "audio/rules/modSound.h"
 #include "colony/ColonyScreen.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"

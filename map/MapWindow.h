@@ -10,7 +10,7 @@
 #include <array>
 #include <functional>
 
-#include "audio/MusicControl.h"
+#include "audio/rules/MusicControl.h"
 #include "colony/MapLink.h"
 #include "core/GameState.h"
 #include "core/TurnCycle.h"

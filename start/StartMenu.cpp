@@ -13,8 +13,8 @@
 
 #include "assets/Pictures.h"
 #include "assets/StartPictures.h"
-#include "audio/MusicControl.h"
-#include "audio/modSound.h"
+#include "audio/rules/MusicControl.h"
+#include "audio/rules/modSound.h"
 #include "core/GameState.h"
 #include "core/World.h"
 #include "intro/AboutScreen.h"

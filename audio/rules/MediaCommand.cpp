@@ -1,4 +1,4 @@
-#include "audio/MediaCommand.h"
+#include "audio/rules/MediaCommand.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "audio/MediaControl.h"
+#include "audio/rules/MediaControl.h"
 
 namespace sv {
 

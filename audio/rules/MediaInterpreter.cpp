@@ -1,10 +1,14 @@
-#include "audio/MediaInterpreter.h"
+#include "audio/rules/MediaInterpreter.h"
 
-#include "audio/MediaCommand.h"
+#include "audio/rules/MediaCommand.h"
 
 namespace sv {
 
 MediaInterpreter::~MediaInterpreter() { closeAll(); }
+
+void MediaInterpreter::playSound(const std::string& file) { playEffect(hostPath(file)); }
+
+void MediaInterpreter::playEffect(const std::string&) {}
 
 std::string MediaInterpreter::send(const std::string& command) {
     using Verb = MediaCommand::Verb;

@@ -1,9 +1,9 @@
-#include "audio/MusicControl.h"
+#include "audio/rules/MusicControl.h"
 
 #include <string>
 
-#include "audio/MediaControl.h"
-#include "audio/modSound.h"
+#include "audio/rules/MediaControl.h"
+#include "audio/rules/modSound.h"
 
 namespace sv {
 

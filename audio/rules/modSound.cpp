@@ -1,8 +1,8 @@
-#include "audio/modSound.h"
+#include "audio/rules/modSound.h"
 
 #include <array>
 
-#include "audio/MediaControl.h"
+#include "audio/rules/MediaControl.h"
 
 namespace sv::modSound {
 

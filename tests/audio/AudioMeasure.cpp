@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "AudioTestSupport.h"
-#include "audio/MusicControl.h"
-#include "audio/SynthAudio.h"
-#include "audio/modSound.h"
+#include "audio/engine/SynthAudio.h"
+#include "audio/rules/MusicControl.h"
+#include "audio/rules/modSound.h"
 
 using namespace sv;
 using Clock = std::chrono::steady_clock;

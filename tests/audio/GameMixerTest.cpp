@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "AudioTestSupport.h"
-#include "audio/GameMixer.h"
-#include "audio/MidiFile.h"
+#include "audio/engine/GameMixer.h"
+#include "audio/engine/rules/MidiFile.h"
 
 using namespace sv;
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "AudioTestSupport.h"
-#include "audio/MediaCommand.h"
-#include "audio/MidiFile.h"
+#include "audio/engine/rules/MidiFile.h"
+#include "audio/rules/MediaCommand.h"
 
 using namespace sv;
 using sv::test::Bytes;

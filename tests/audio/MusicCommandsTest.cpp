@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "audio/MusicControl.h"
-#include "audio/RecordingMediaControl.h"
-#include "audio/modSound.h"
+#include "audio/rules/MusicControl.h"
+#include "audio/rules/modSound.h"
+#include "support/RecordingMediaControl.h"
 
 using namespace sv;
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "audio/GameMixer.h"
-#include "audio/MidiFile.h"
-#include "audio/modSound.h"
+#include "audio/engine/GameMixer.h"
+#include "audio/engine/rules/MidiFile.h"
+#include "audio/rules/modSound.h"
 
 using namespace sv;
 

@@ -12,11 +12,11 @@
 #include <unistd.h>
 
 #include "AudioTestSupport.h"
-#include "audio/GameMixer.h"
-#include "audio/MidiFile.h"
-#include "audio/MusicControl.h"
-#include "audio/SynthAudio.h"
-#include "audio/modSound.h"
+#include "audio/engine/GameMixer.h"
+#include "audio/engine/SynthAudio.h"
+#include "audio/engine/rules/MidiFile.h"
+#include "audio/rules/MusicControl.h"
+#include "audio/rules/modSound.h"
 
 using namespace sv;
 using Clock = std::chrono::steady_clock;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "audio/SoundFontSubset.h"
+#include "audio/engine/rules/SoundFontSubset.h"
 
 #include <array>
 #include <cstring>

@@ -8,13 +8,13 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "audio/RecordingMediaControl.h"
 #include "core/GameState.h"
 #include "intro/AboutScreen.h"
 #include "map/MapWindow.h"
 #include "platform/Twips.h"
 #include "start/StartMenu.h"
 #include "support/ModalResponder.h"
+#include "support/RecordingMediaControl.h"
 #include "support/StartedGame.h"
 
 using namespace sv;

@@ -5,11 +5,11 @@
 #include <QAction>
 #include <QTest>
 
-#include "audio/RecordingMediaControl.h"
-#include "audio/modSound.h"
+#include "audio/rules/modSound.h"
 #include "core/GameState.h"
 #include "map/MapWindow.h"
 #include "support/ModalResponder.h"
+#include "support/RecordingMediaControl.h"
 #include "support/StartedGame.h"
 
 using namespace sv;

@@ -9,13 +9,13 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/World.h"
-#include "audio/RecordingMediaControl.h"
-#include "core/GameState.h"
 #include "app/GameFlow.h"
+#include "core/GameState.h"
+#include "core/World.h"
 #include "map/MapWindow.h"
 #include "start/StartMenu.h"
 #include "support/ModalResponder.h"
+#include "support/RecordingMediaControl.h"
 #include "support/StartMenuPlayer.h"
 #include "support/StartedGame.h"
 #include "support/TypeText.h"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Renders the game's music to WAV the way the game plays it (its SoundFont,
-# sample rate, gain, reverb on, chorus off, 48 voices; see audio/GameMixer.cpp)
+# sample rate, gain, reverb on, chorus off, 48 voices; see audio/engine/GameMixer.cpp)
 # and draws a spectrogram of each track, for listening and looking after a
 # change: check-music.sh [MUSIC_FOLDER [OUTPUT_FOLDER]]
 # (defaults: build/Music, and build/music-check for the WAV and PNG files).

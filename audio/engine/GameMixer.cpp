@@ -1,4 +1,4 @@
-#include "audio/GameMixer.h"
+#include "audio/engine/GameMixer.h"
 
 #include <glib.h>
 
@@ -14,15 +14,13 @@
 #include <optional>
 #include <set>
 
-#include "audio/AudioLibraries.h"
-#include "audio/SmallFile.h"
-#include "audio/SoundFontSubset.h"
+#include "audio/engine/AudioLibraries.h"
+#include "audio/engine/rules/SmallFile.h"
+#include "audio/engine/rules/SoundFontSubset.h"
 
 namespace sv {
 
 namespace {
-
-const AudioLibraries& lib() { return audioLib(); }
 
 // The synthesizer's output level. With it the six tracks measure -20 LUFS
 // (within 1.5 LU) with true peaks below -1 dBFS, as tests/audio checks.
@@ -41,7 +39,7 @@ void silenceFluidSynth() {
     static std::once_flag once;
     std::call_once(once, [] {
         for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
-            lib().fluid_set_log_function(level, discardFluidLog, nullptr);
+            audioLib().fluid_set_log_function(level, discardFluidLog, nullptr);
     });
 }
 
@@ -132,21 +130,21 @@ int memoryClose(void* handle) {
 // Reads a SoundFont file into the synthesizer, its samples either as the
 // tracks choose instruments or all at once.
 bool loadFile(fluid_synth_t* synth, fluid_settings_t* settings, const char* name, GameMixer::Samples samples) {
-    lib().fluid_settings_setint(settings, "synth.dynamic-sample-loading", samples == GameMixer::Samples::OnDemand);
-    return lib().fluid_synth_sfload(synth, name, 1) != FLUID_FAILED;
+    audioLib().fluid_settings_setint(settings, "synth.dynamic-sample-loading", samples == GameMixer::Samples::OnDemand);
+    return audioLib().fluid_synth_sfload(synth, name, 1) != FLUID_FAILED;
 }
 
 // Loads `font` into the synthesizer, all its samples at once (it holds only
 // what the tracks use, and its bytes are not kept).
 bool loadFromMemory(fluid_synth_t* synth, fluid_settings_t* settings, const std::vector<std::uint8_t>& font) {
-    fluid_sfloader_t* loader = lib().new_fluid_defsfloader(settings);
+    fluid_sfloader_t* loader = audioLib().new_fluid_defsfloader(settings);
     if (!loader) return false;
-    if (lib().fluid_sfloader_set_callbacks(loader, memoryOpen, memoryRead, memorySeek, memoryTell, memoryClose) !=
+    if (audioLib().fluid_sfloader_set_callbacks(loader, memoryOpen, memoryRead, memorySeek, memoryTell, memoryClose) !=
         FLUID_OK) {
-        lib().delete_fluid_sfloader(loader);
+        audioLib().delete_fluid_sfloader(loader);
         return false;
     }
-    lib().fluid_synth_add_sfloader(synth, loader);  // the synthesizer owns it now
+    audioLib().fluid_synth_add_sfloader(synth, loader);  // the synthesizer owns it now
     memoryFont = &font;
     const bool loaded = loadFile(synth, settings, kMemoryFontName, GameMixer::Samples::AtOnce);
     memoryFont = nullptr;
@@ -170,31 +168,31 @@ std::string installedGameSoundFont() {
 }
 
 void configureGameSynth(fluid_settings_t* s) {
-    lib().fluid_settings_setnum(s, "synth.sample-rate", GameMixer::kSampleRate);
-    lib().fluid_settings_setnum(s, "synth.gain", kMusicGain);
-    lib().fluid_settings_setint(s, "synth.chorus.active", 0);
-    lib().fluid_settings_setint(s, "synth.reverb.active", 1);
-    lib().fluid_settings_setnum(s, "synth.reverb.room-size", 0.55);
-    lib().fluid_settings_setnum(s, "synth.reverb.damp", 0.45);
-    lib().fluid_settings_setnum(s, "synth.reverb.width", 0.8);
-    lib().fluid_settings_setnum(s, "synth.reverb.level", 0.5);
+    audioLib().fluid_settings_setnum(s, "synth.sample-rate", GameMixer::kSampleRate);
+    audioLib().fluid_settings_setnum(s, "synth.gain", kMusicGain);
+    audioLib().fluid_settings_setint(s, "synth.chorus.active", 0);
+    audioLib().fluid_settings_setint(s, "synth.reverb.active", 1);
+    audioLib().fluid_settings_setnum(s, "synth.reverb.room-size", 0.55);
+    audioLib().fluid_settings_setnum(s, "synth.reverb.damp", 0.45);
+    audioLib().fluid_settings_setnum(s, "synth.reverb.width", 0.8);
+    audioLib().fluid_settings_setnum(s, "synth.reverb.level", 0.5);
     // Voices beyond 32 are the quietest release tails (the strings' repeated
     // chords in Dynamic would ring on in 90 voices at once): dropping them
     // leaves a difference 16 dB below the music from 48 voices (48 left out
     // more against no limit: 14 dB) and saves over a quarter of the time.
-    lib().fluid_settings_setint(s, "synth.polyphony", 32);
-    lib().fluid_settings_setint(s, "synth.cpu-cores", 1);
-    lib().fluid_settings_setstr(s, "player.timing-source", "sample");
+    audioLib().fluid_settings_setint(s, "synth.polyphony", 32);
+    audioLib().fluid_settings_setint(s, "synth.cpu-cores", 1);
+    audioLib().fluid_settings_setstr(s, "player.timing-source", "sample");
 }
 
 GameMixer::GameMixer() = default;
 
 GameMixer::~GameMixer() {
     std::lock_guard<std::mutex> guard(lock_);
-    if (track_ && track_->player) lib().delete_fluid_player(track_->player);
+    if (track_ && track_->player) audioLib().delete_fluid_player(track_->player);
     track_.reset();
-    if (fluid_) lib().delete_fluid_synth(fluid_);
-    if (settings_) lib().delete_fluid_settings(settings_);
+    if (fluid_) audioLib().delete_fluid_synth(fluid_);
+    if (settings_) audioLib().delete_fluid_settings(settings_);
 }
 
 bool GameMixer::loadSoundFont(const std::string& path, const std::vector<std::string>& tracks, Samples samples) {
@@ -207,25 +205,25 @@ bool GameMixer::loadSoundFont(const std::string& path, const std::vector<std::st
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
     bool fromCut = false;
-    if (std::filesystem::is_regular_file(path, ec) && (settings = lib().new_fluid_settings())) {
+    if (std::filesystem::is_regular_file(path, ec) && (settings = audioLib().new_fluid_settings())) {
         configureGameSynth(settings);
-        synth = lib().new_fluid_synth(settings);
+        synth = audioLib().new_fluid_synth(settings);
         // Linear interpolation of the samples: a sixth less work than the
         // default fourth order, and no difference a listener would pick out
         // in these instruments at 32 kHz.
-        if (synth) lib().fluid_synth_set_interp_method(synth, -1, FLUID_INTERP_LINEAR);
+        if (synth) audioLib().fluid_synth_set_interp_method(synth, -1, FLUID_INTERP_LINEAR);
         QuietGlib quiet;
         const std::optional<std::vector<std::uint8_t>> cut =
             synth && !tracks.empty() ? soundFontForTracks(path, tracks) : std::nullopt;
         fromCut = cut && loadFromMemory(synth, settings, *cut);
         if (synth && !fromCut && !loadFile(synth, settings, path.c_str(), samples)) {
-            lib().delete_fluid_synth(synth);
+            audioLib().delete_fluid_synth(synth);
             synth = nullptr;
         }
     }
     std::lock_guard<std::mutex> guard(lock_);
     if (!synth) {
-        if (settings) lib().delete_fluid_settings(settings);
+        if (settings) audioLib().delete_fluid_settings(settings);
         synth_ = Synth::Failed;
         return false;
     }
@@ -266,7 +264,7 @@ void GameMixer::play() {
     if (!track_) return;
     Track& t = *track_;
     if (t.state == TrackState::Paused && t.player) {
-        lib().fluid_player_play(t.player);
+        audioLib().fluid_player_play(t.player);
         t.state = TrackState::Playing;
         return;
     }
@@ -285,7 +283,7 @@ void GameMixer::pause() {
         return;
     }
     if (t.state != TrackState::Playing || ended()) return;
-    lib().fluid_player_stop(t.player);  // keeps its place
+    audioLib().fluid_player_stop(t.player);  // keeps its place
     t.state = TrackState::Paused;
 }
 
@@ -325,28 +323,29 @@ bool GameMixer::ended() const {
     const fluid_player_t* p = track_ ? track_->player : nullptr;
     if (!p) return true;
     auto* player = const_cast<fluid_player_t*>(p);
-    if (lib().fluid_player_get_status(player) == FLUID_PLAYER_DONE) return true;
+    if (audioLib().fluid_player_get_status(player) == FLUID_PLAYER_DONE) return true;
     long& total = track_->totalTicks;
-    if (total <= 0) total = lib().fluid_player_get_total_ticks(player);
-    if (total <= 0) return lib().fluid_player_get_current_tick(player) >= track_->lastEventTick;  // not yet read by the audio thread
-    return lib().fluid_player_get_current_tick(player) >= total;
+    if (total <= 0) total = audioLib().fluid_player_get_total_ticks(player);
+    // Not yet read by the audio thread:
+    if (total <= 0) return audioLib().fluid_player_get_current_tick(player) >= track_->lastEventTick;
+    return audioLib().fluid_player_get_current_tick(player) >= total;
 }
 
 void GameMixer::dropPlayer() {
     bool hadPlayer = false;
     if (track_ && track_->player) {
-        lib().fluid_player_stop(track_->player);
-        lib().delete_fluid_player(track_->player);
+        audioLib().fluid_player_stop(track_->player);
+        audioLib().delete_fluid_player(track_->player);
         track_->player = nullptr;
         hadPlayer = true;
     }
     if (!fluid_ || (!hadPlayer && !ringing_)) return;
     // What still rings fades out in the next blocks; then the synthesizer is
     // reset (notes, controllers, reverb) for the next track.
-    if (ringing_ || lib().fluid_synth_get_active_voice_count(fluid_) > 0) {
+    if (ringing_ || audioLib().fluid_synth_get_active_voice_count(fluid_) > 0) {
         if (fadeLeft_ == 0) fadeLeft_ = kFadeFrames;
     } else {
-        lib().fluid_synth_system_reset(fluid_);
+        audioLib().fluid_synth_system_reset(fluid_);
         draining_ = true;
         drained_ = 0;
     }
@@ -360,13 +359,13 @@ bool GameMixer::startWaiting() {
     }
     if (synth_ != Synth::Ready || fadeLeft_ > 0 || draining_) return false;
     Track& t = *track_;
-    t.player = lib().new_fluid_player(fluid_);
-    if (t.player && lib().fluid_player_add_mem(t.player, t.midi.data(), t.midi.size()) == FLUID_OK &&
-        lib().fluid_player_play(t.player) == FLUID_OK) {
+    t.player = audioLib().new_fluid_player(fluid_);
+    if (t.player && audioLib().fluid_player_add_mem(t.player, t.midi.data(), t.midi.size()) == FLUID_OK &&
+        audioLib().fluid_player_play(t.player) == FLUID_OK) {
         t.state = TrackState::Playing;
         return true;
     }
-    if (t.player) lib().delete_fluid_player(t.player);
+    if (t.player) audioLib().delete_fluid_player(t.player);
     t.player = nullptr;
     t.state = TrackState::Stopped;
     return false;
@@ -401,8 +400,8 @@ void GameMixer::render(float* out, int frames) {
     if (fluid_ && !draining_) {
         startWaiting();
         const bool playing = track_ && track_->state == TrackState::Playing;
-        if (playing || fadeLeft_ > 0 || ringing_ || lib().fluid_synth_get_active_voice_count(fluid_) > 0) {
-            lib().fluid_synth_write_float(fluid_, frames, out, 0, 2, out, 1, 2);
+        if (playing || fadeLeft_ > 0 || ringing_ || audioLib().fluid_synth_get_active_voice_count(fluid_) > 0) {
+            audioLib().fluid_synth_write_float(fluid_, frames, out, 0, 2, out, 1, 2);
             if (fadeLeft_ > 0) {
                 for (int i = 0; i < frames; ++i) {
                     const float g = fadeLeft_ > 0 ? static_cast<float>(--fadeLeft_) / kFadeFrames : 0.0f;
@@ -410,13 +409,13 @@ void GameMixer::render(float* out, int frames) {
                     out[2 * i + 1] *= g;
                 }
                 if (fadeLeft_ == 0) {
-                    lib().fluid_synth_system_reset(fluid_);
+                    audioLib().fluid_synth_system_reset(fluid_);
                     draining_ = true;
                     drained_ = 0;
                 }
             }
             for (std::size_t i = 0; i < samples; ++i) peak = std::max(peak, std::fabs(out[i]));
-            ringing_ = lib().fluid_synth_get_active_voice_count(fluid_) > 0;
+            ringing_ = audioLib().fluid_synth_get_active_voice_count(fluid_) > 0;
         }
     }
     musicPeak_.store(peak, std::memory_order_relaxed);
@@ -438,7 +437,7 @@ void GameMixer::drain(int frames) {
     drain_.resize(2 * kStep);
     for (int done = 0; done < frames && draining_; done += kStep) {
         std::fill(drain_.begin(), drain_.end(), 0.0f);
-        lib().fluid_synth_write_float(fluid_, kStep, drain_.data(), 0, 2, drain_.data(), 1, 2);
+        audioLib().fluid_synth_write_float(fluid_, kStep, drain_.data(), 0, 2, drain_.data(), 1, 2);
         float p = 0;
         for (float v : drain_) p = std::max(p, std::fabs(v));
         drained_ += kStep;

@@ -1,4 +1,4 @@
-#include "audio/SmallFile.h"
+#include "audio/engine/rules/SmallFile.h"
 
 #include <filesystem>
 #include <fstream>

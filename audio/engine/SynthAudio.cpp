@@ -1,4 +1,4 @@
-#include "audio/SynthAudio.h"
+#include "audio/engine/SynthAudio.h"
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -16,12 +16,10 @@
 #include <thread>
 #include <vector>
 
-#include "audio/AudioLibraries.h"
-#include "audio/GameMixer.h"
-#include "audio/MediaCommand.h"
-#include "audio/MidiFile.h"
-#include "audio/SmallFile.h"
-#include "audio/modSound.h"
+#include "audio/engine/AudioLibraries.h"
+#include "audio/engine/GameMixer.h"
+#include "audio/engine/rules/MidiFile.h"
+#include "audio/engine/rules/SmallFile.h"
 #include "platform/Memory.h"
 
 namespace sv {
@@ -29,8 +27,6 @@ namespace sv {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-const AudioLibraries& lib() { return audioLib(); }
 
 constexpr int kBlockFrames = 2048;  // 64 ms per audio block
 
@@ -67,22 +63,23 @@ std::shared_ptr<const std::vector<float>> loadEffect(const std::string& path) {
     SDL_AudioSpec wav{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!lib().SDL_LoadWAV_RW(lib().SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &wav, &buffer, &length))
-        return nullptr;
+    SDL_RWops* file = audioLib().SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!audioLib().SDL_LoadWAV_RW(file, 1, &wav, &buffer, &length)) return nullptr;
     SDL_AudioCVT cvt;
     std::shared_ptr<std::vector<float>> frames;
-    if (lib().SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, 2, GameMixer::kSampleRate) >= 0) {
+    if (audioLib().SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, 2,
+                                     GameMixer::kSampleRate) >= 0) {
         std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
         std::memcpy(work.data(), buffer, length);
         cvt.buf = work.data();
         cvt.len = static_cast<int>(length);
-        if (cvt.needed == 0 || lib().SDL_ConvertAudio(&cvt) == 0) {
+        if (cvt.needed == 0 || audioLib().SDL_ConvertAudio(&cvt) == 0) {
             const int bytesOut = cvt.needed ? cvt.len_cvt : static_cast<int>(length);
             frames = std::make_shared<std::vector<float>>(static_cast<std::size_t>(bytesOut) / sizeof(float) / 2 * 2);
             std::memcpy(frames->data(), work.data(), frames->size() * sizeof(float));
         }
     }
-    lib().SDL_FreeWAV(buffer);
+    audioLib().SDL_FreeWAV(buffer);
     return frames;
 }
 
@@ -177,8 +174,8 @@ bool SynthAudio::Engine::openDevice() {
     }
     {
         QuietStderr quiet;
-        lib().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (lib().SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        audioLib().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (audioLib().SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
             SDL_AudioSpec want{};
             want.freq = GameMixer::kSampleRate;
             want.format = AUDIO_F32SYS;
@@ -186,8 +183,8 @@ bool SynthAudio::Engine::openDevice() {
             want.samples = kBlockFrames;
             want.callback = &Engine::render;
             want.userdata = this;
-            device = lib().SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-            if (!device) lib().SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            device = audioLib().SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+            if (!device) audioLib().SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
     }
     if (!device) {
@@ -196,7 +193,7 @@ bool SynthAudio::Engine::openDevice() {
     }
     failedAt.reset();
     lastSound = now;
-    lib().SDL_PauseAudioDevice(device, 0);
+    audioLib().SDL_PauseAudioDevice(device, 0);
     if (QCoreApplication::instance()) {
         if (!idleCheck) {
             idleCheck = std::make_unique<QTimer>();
@@ -214,8 +211,8 @@ void SynthAudio::Engine::closeDevice() {
     // Nothing sounds now: every effect may go.
     dropUnusedEffects(Clock::now(), /*all=*/true);
     QuietStderr quiet;
-    lib().SDL_CloseAudioDevice(device);
-    lib().SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audioLib().SDL_CloseAudioDevice(device);
+    audioLib().SDL_QuitSubSystem(SDL_INIT_AUDIO);
     device = 0;
 }
 
@@ -299,14 +296,13 @@ void SynthAudio::shutdown() {
     engine_->idleCheck.reset();
 }
 
-void SynthAudio::playSound(const std::string& file) {
+void SynthAudio::playEffect(const std::string& path) {
     Engine& e = *engine_;
     if (!e.started) {
         if (e.options.deferStart) return;  // nothing sounds before the first frame
         e.begin(false);
     }
     if (!e.openDevice()) return;
-    const std::string path = hostPath(file);
     auto found = e.effects.find(path);
     if (found == e.effects.end()) {
         auto frames = loadEffect(path);
@@ -357,18 +353,6 @@ void startAudioAfterFirstFrame(SynthAudio& audio) {
         return;
     }
     app->installEventFilter(new FirstFrame(audio));
-}
-
-void installRealAudio() {
-    SynthAudio::Options options;
-    options.deferStart = true;
-    for (const std::string& track : modSound::trackFiles())
-        options.tracks.push_back(hostPath(modSound::musicPath(track)));
-    static SynthAudio audio(options);
-    setMediaControl(&audio);
-    startAudioAfterFirstFrame(audio);
-    if (QCoreApplication* app = QCoreApplication::instance())
-        QObject::connect(app, &QCoreApplication::aboutToQuit, [] { audio.shutdown(); });
 }
 
 }  // namespace sv

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/MediaControl.h"
+#include "audio/rules/MediaControl.h"
 
 namespace sv {
 

@@ -1,7 +1,8 @@
 #pragma once
 // The media command interpreter: keeps the devices the game opens under their
 // aliases and answers the command strings of MediaControl. What plays a file
-// is up to the opener it is given (the synthesizer in the game).
+// is up to the opener it is given, and what plays an effect up to
+// playEffect() (the synthesizer in the game); both get host paths.
 //
 // Rules it keeps:
 // - "open <file> type sequencer alias <a>" prepares the file under alias a; it
@@ -19,7 +20,7 @@
 #include <memory>
 #include <string>
 
-#include "audio/MediaControl.h"
+#include "audio/rules/MediaControl.h"
 
 namespace sv {
 
@@ -43,9 +44,13 @@ public:
     ~MediaInterpreter() override;
 
     std::string send(const std::string& command) override;
+    // Hands the effect on to playEffect() at its host path.
+    void playSound(const std::string& file) final;
 
 protected:
     void closeAll() { devices_.clear(); }
+    // Starts the effect at a host path; here it plays nothing.
+    virtual void playEffect(const std::string& hostPath);
 
 private:
     Opener opener_;

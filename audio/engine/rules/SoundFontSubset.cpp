@@ -1,6 +1,6 @@
-#include "audio/SoundFontSubset.h"
+#include "audio/engine/rules/SoundFontSubset.h"
 
-#include "audio/MidiFile.h"
+#include "audio/engine/rules/MidiFile.h"
 
 #include <algorithm>
 #include <array>

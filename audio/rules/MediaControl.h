@@ -5,7 +5,7 @@
 //
 // One program-wide backend answers. Until one is installed it is a silent
 // backend that answers nothing; the game installs the synthesizer at start-up
-// (installRealAudio() in audio/SynthAudio.h) and tests install recorders.
+// (installRealAudio() in audio/GameAudio.h) and tests install recorders.
 #include <string>
 
 namespace sv {

@@ -1,4 +1,4 @@
-#include "audio/MidiFile.h"
+#include "audio/engine/rules/MidiFile.h"
 
 #include <algorithm>
 #include <map>

@@ -1,4 +1,4 @@
-#include "audio/AudioLibraries.h"
+#include "audio/engine/AudioLibraries.h"
 
 #include <dlfcn.h>
 
@@ -24,7 +24,7 @@ bool load() {
         all = all && f;
     };
 #define SV_AUDIO_FUNCTION(name) find(table.name, #name);
-#include "audio/AudioFunctions.inc"
+#include "audio/engine/AudioFunctions.inc"
 #undef SV_AUDIO_FUNCTION
     return all;  // the libraries stay loaded until the program ends
 }

@@ -10,7 +10,7 @@ namespace sv {
 
 struct AudioLibraries {
 #define SV_AUDIO_FUNCTION(name) decltype(&::name) name = nullptr;
-#include "audio/AudioFunctions.inc"
+#include "audio/engine/AudioFunctions.inc"
 #undef SV_AUDIO_FUNCTION
 };
 

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/MediaInterpreter.h"
+#include "audio/rules/MediaInterpreter.h"
 
 namespace sv {
 
@@ -59,10 +59,6 @@ public:
     // of the program.
     void shutdown();
 
-    // Each effect file has its own voice: a new call restarts that effect,
-    // different effects sound together.
-    void playSound(const std::string& file) override;
-
     // For checks and measurements.
     bool audioOpen() const;          // the audio device is open
     bool synthReady() const;         // the SoundFont is loaded
@@ -73,6 +69,11 @@ public:
 
     struct Engine;  // the device, the mixer and the loader, inside SynthAudio.cpp
 
+protected:
+    // Each effect file has its own voice: a new call restarts that effect,
+    // different effects sound together.
+    void playEffect(const std::string& hostPath) override;
+
 private:
     std::unique_ptr<Engine> engine_;
 };
@@ -80,10 +81,5 @@ private:
 // Starts `audio` once the first frame of any window has been painted, after
 // that frame is on screen (the event loop's next turn).
 void startAudioAfterFirstFrame(SynthAudio& audio);
-
-// Makes a program-wide SynthAudio the backend of mediaControl(). main() calls
-// it once after creating the application; the device, the synthesizer and the
-// SoundFont start after the first frame, and stop when the application quits.
-void installRealAudio();
 
 }  // namespace sv

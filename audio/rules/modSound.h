@@ -1,8 +1,8 @@
 #pragma once
 // The game's audio operations. Music is driven by command strings sent to the
-// media control backend (audio/MediaControl.h); sound effects are WAV files
-// started asynchronously. Files live in the folders Music and Sounds beside
-// the program; a missing file gives silence and nothing else.
+// media control backend (audio/rules/MediaControl.h); sound effects are WAV
+// files started asynchronously. Files live in the folders Music and Sounds
+// beside the program; a missing file gives silence and nothing else.
 #include <string>
 #include <vector>
 
