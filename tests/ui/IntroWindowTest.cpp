@@ -42,6 +42,30 @@ TEST(IntroWindow, ThePictureStoreHoldsEveryPictureAtItsSize) {
     EXPECT_EQ(pics.brightStar().size(), QSize(64, 32));
 }
 
+TEST(IntroWindow, EveryMissileIsAFallingStreakOfFire) {
+    IntroPics pics;
+    for (int k = 0; k < kTargets; ++k) {
+        const QImage img = pics.missile(k).toImage();
+        // The fire that shows (alpha above 32): much taller than wide, its
+        // hottest point in the lower half (the head leads, the tail trails).
+        QRect fire;
+        QPoint hottest;
+        int heat = -1;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb p = img.pixel(x, y);
+                if (qAlpha(p) <= 32) continue;
+                fire |= QRect(x, y, 1, 1);
+                if (qGray(p) * qAlpha(p) > heat) {
+                    heat = qGray(p) * qAlpha(p);
+                    hottest = {x, y};
+                }
+            }
+        EXPECT_GE(fire.height(), 1.6 * fire.width()) << "missile " << k << ": " << fire.width() << " x " << fire.height();
+        EXPECT_GE(hottest.y(), img.height() / 2) << "missile " << k;
+    }
+}
+
 TEST(IntroWindow, TheWorldPicturesBesideTheProgramAreReadAsGif) {
     const WorldPictures pics(programFolder());
     EXPECT_EQ(pics.size(), QSize(553, 435));
