@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <QTest>
 
+#include "assets/paint/IntroArt.h"
 #include "intro/IntroWindow.h"
 #include "platform/Twips.h"
 
@@ -75,6 +76,53 @@ TEST(IntroWindow, TheWorldPicturesBesideTheProgramAreReadAsGif) {
     const WorldPictures missing(QStringLiteral("/nonexistent"));
     EXPECT_TRUE(missing.size().isEmpty());
     for (int k = 0; k < kWorldPictures; ++k) EXPECT_TRUE(missing.at(k).isNull()) << k;
+}
+
+// Specks: opaque pixels that differ from each of their eight neighbours by
+// more than 60 levels in some channel (a dot that stands out of its ground).
+int specks(const QImage& picture) {
+    const QImage img = picture.convertToFormat(QImage::Format_ARGB32);
+    auto apart = [](QRgb a, QRgb b) {
+        return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+    };
+    int n = 0;
+    for (int y = 1; y + 1 < img.height(); ++y)
+        for (int x = 1; x + 1 < img.width(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            bool alone = qAlpha(c) == 255;
+            for (int dy = -1; dy <= 1 && alone; ++dy)
+                for (int dx = -1; dx <= 1 && alone; ++dx)
+                    if (dx != 0 || dy != 0) alone = apart(c, img.pixel(x + dx, y + dy)) > 60;
+            n += alone;
+        }
+    return n;
+}
+
+// The GIF files keep the look of the pictures as painted: no specks that
+// the painting does not have, and colours close to the painted ones.
+TEST(IntroWindow, TheWorldPicturesKeepThePaintedLookWithoutSpecks) {
+    const WorldPictures pics(programFolder());
+    for (int k = 0; k < kWorldPictures; ++k) {
+        const QImage painted = paint::paintWorld(k).convertToFormat(QImage::Format_ARGB32);
+        const QImage read = pics.at(k).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(read.size(), painted.size()) << k;
+        const int inGif = specks(read), inPainting = specks(painted);
+        EXPECT_LE(inGif, inPainting + 10) << paint::introFile::world(k).toStdString();
+        double off = 0;
+        int opaque = 0;
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x) {
+                const QRgb a = painted.pixel(x, y), b = read.pixel(x, y);
+                if (qAlpha(a) < 255 || qAlpha(b) < 255) continue;
+                off += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+                ++opaque;
+            }
+        EXPECT_GT(opaque, painted.width() * painted.height() / 3) << k;
+        EXPECT_LT(off / (3.0 * std::max(opaque, 1)), 3.5) << paint::introFile::world(k).toStdString();
+        std::printf("  %-12s specks %4d (painted %4d), mean colour difference %.2f levels\n",
+                    paint::introFile::world(k).toStdString().c_str(), inGif, inPainting,
+                    off / (3.0 * std::max(opaque, 1)));
+    }
 }
 
 TEST(IntroWindow, WithoutClicksTheIntroEndsInTheStartMenu) {
