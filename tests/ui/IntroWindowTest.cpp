@@ -4,11 +4,14 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <QTest>
 
 #include "assets/paint/IntroArt.h"
 #include "intro/IntroWindow.h"
+#include "platform/Fonts.h"
 #include "platform/Twips.h"
 
 using namespace sv;
@@ -170,6 +173,57 @@ TEST(IntroWindow, AClickOnAShipDoesNothingAndAClickOnTheWindowAtStageEightEndsIt
     EXPECT_EQ(menus, 1);
     EXPECT_TRUE(intro.machine().closed());
     EXPECT_LT(intro.machine().starTicks(), 60);
+}
+
+// Records the text and font of the title card each time it is painted.
+class CardWatch : public QObject {
+public:
+    std::map<QString, int> pixels;  // card text -> pixel size it was painted at
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            const auto* label = static_cast<QLabel*>(o);
+            if (!label->text().isEmpty()) pixels[label->text()] = label->font().pixelSize();
+        }
+        return false;
+    }
+};
+
+// After a click during the title card the story cards keep its 50 points;
+// on an 800-pixel screen a card that would be cut off at that size is drawn
+// at the largest size that fits, and a card that fits keeps its size.
+TEST(IntroWindow, EveryCardFitsTheScreenAfterAClickDuringTheTitleCard) {
+    IntroWindow intro(kScreen, nullptr, programFolder());
+    intro.useFastClock(40);
+    intro.showStartMenu = [] {};
+    auto* title = intro.findChild<QLabel*>(QStringLiteral("lblTitle"));
+    CardWatch watch;
+    title->installEventFilter(&watch);
+    QTimer::singleShot(0, &intro, [&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return intro.machine().titleIndex() == 4; }, 20000));
+        intro.clickWindow();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return intro.machine().titleIndex() == 17; }, 60000));
+        intro.clickWindow();  // stage 8: closes the intro
+    });
+    intro.run();
+    auto widthAt = [&](const QString& text, double points, int pixels) {
+        QFont f = cardFont(points);
+        f.setPixelSize(pixels);
+        const QFontMetrics m(f);
+        return std::max(m.horizontalAdvance(text), m.boundingRect(text).width());
+    };
+    for (int k = 0; k < kCards; ++k) {
+        const QString text = QString::fromUtf8(kCardTable[k].text.data(), qsizetype(kCardTable[k].text.size()));
+        if (text.isEmpty()) continue;
+        const double points = k <= 3 ? 36 : 50;
+        ASSERT_TRUE(watch.pixels.count(text)) << text.toStdString();
+        const int shown = watch.pixels[text], designed = pointsToPixels(points);
+        EXPECT_LE(widthAt(text, points, shown), kScreen.width()) << text.toStdString();
+        if (widthAt(text, points, designed) <= kScreen.width())
+            EXPECT_EQ(shown, designed) << text.toStdString();
+        else
+            EXPECT_GT(widthAt(text, points, shown + 1), kScreen.width()) << text.toStdString();
+    }
+    EXPECT_LT(watch.pixels[QStringLiteral("Escaped Into The Void Of Space")], pointsToPixels(50));
 }
 
 TEST(IntroWindow, TheStarFieldIsDrawnOnTheWindowAndTheTitleCardFadesIn) {
