@@ -252,11 +252,12 @@ void expectApart(const IntroMachine& m, const std::string& where) {
                 << where << ": targets " << j << " and " << i << " at distance " << d;
 }
 
-// On an 800 x 600 screen the design's distance fits: placement keeps it and
-// makes the same draws as ever (the attempts of seed 7 below are the design
-// rule's). Larger screens give a far smaller placing area (at 1920 x 1080
-// about 1956 x 1725 twips, room for four targets 1000 twips apart): there
-// too a volley takes a few dozen attempts, each with its one missile sound.
+// On an 800 x 600 screen the full 1000-twip distance fits: placement keeps it
+// and makes the same draws as ever (the attempts of seed 7 below are those of
+// the rule before other screens had their own). Larger screens give a far
+// smaller placing area (at 1920 x 1080 about 1956 x 1725 twips, room for four
+// targets 1000 twips apart): there too a volley takes a few dozen attempts,
+// each with its one missile sound.
 TEST(IntroTargets, EveryVolleyIsPlacedInAFewDozenAttemptsAtEveryScreenSize) {
     struct Case {
         int width, height;
@@ -454,13 +455,13 @@ TEST(IntroCourse, NineVolleysTheDestructionAndTheEpilogueEndInTheStartMenu) {
     for (int t = 0; t < kTimers; ++t) EXPECT_EQ(intro.machine.timerInterval(Timer(t)), 0);
 }
 
-// The times of the whole intro without a click, worked out from the design's
-// timers and steps: a card every 102 title ticks of 10 ms; the world rising
-// 100 twips per 20 ms scroll tick until it is above the middle; missiles
-// falling 150 twips per 10 ms tick, one after another; explosions of 15
-// ticks of 20 ms; the volley timer's 100 ms; destruction steps of 500 ms;
-// ships rising 30 twips per 100 ms tick, group after group; the bright
-// stars' 60 ticks of 100 ms.
+// The times of the whole intro without a click, worked out from the timers'
+// intervals and the steps they make: a card every 102 title ticks of 10 ms; the
+// world rising 100 twips per 20 ms scroll tick until it is above the middle;
+// missiles falling 150 twips per 10 ms tick, one after another; explosions of
+// 15 ticks of 20 ms; the volley timer's 100 ms; destruction steps of 500 ms;
+// ships rising 30 twips per 100 ms tick, group after group; the bright stars'
+// 60 ticks of 100 ms.
 struct CourseFigures {
     int riseTicks = 0;
     double worldTop = 0;
@@ -563,8 +564,8 @@ CourseFigures checkNominalCourse(int w, int h) {
     return f;
 }
 
-TEST(IntroCourse, TheNominalCourseKeepsTheDesignTimes) {
-    // 800 x 600: the design's own figures.
+TEST(IntroCourse, TheNominalCourseKeepsItsTimes) {
+    // 800 x 600: the figures the intro is timed to.
     const CourseFigures small = checkNominalCourse(800, 600);
     EXPECT_EQ(small.riseTicks, 78);  // from top 9000 to top 1200
     EXPECT_EQ(small.worldTop, 1200);
