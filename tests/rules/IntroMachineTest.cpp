@@ -279,13 +279,17 @@ TEST(IntroTargets, EveryVolleyIsPlacedInAFewDozenAttemptsAtEveryScreenSize) {
                 EXPECT_EQ(intro.view.count(Sound::Missile) - sounds, made) << where;
                 EXPECT_LE(made, 80) << where;
                 expectApart(intro.machine, where);
-                if (c.width == 800) EXPECT_EQ(intro.machine.lastPlacementDistance(), kTargetDistance) << where;
+                if (c.width == 800) {
+                    EXPECT_EQ(intro.machine.lastPlacementDistance(), kTargetDistance) << where;
+                }
             }
             ASSERT_EQ(attempts.size(), 9u) << where;
             double mean = 0;
             for (int a : attempts) mean += a / 9.0;
             EXPECT_LE(mean, 40) << where;
-            if (seed == 7 && !c.seed7.empty()) EXPECT_EQ(attempts, c.seed7) << where;
+            if (seed == 7 && !c.seed7.empty()) {
+                EXPECT_EQ(attempts, c.seed7) << where;
+            }
         }
     }
 }
@@ -303,7 +307,9 @@ TEST(IntroTargets, TheStartingDistanceLeavesRoomForFortyTargets) {
         EXPECT_EQ(d, c.distance) << c.spanX << " x " << c.spanY;
         if (d > 1) {
             EXPECT_GE(placementRoom(c.spanX, c.spanY, d), kPlacementRoom);
-            if (d < kTargetDistance) EXPECT_LT(placementRoom(c.spanX, c.spanY, d + 1), kPlacementRoom);
+            if (d < kTargetDistance) {
+                EXPECT_LT(placementRoom(c.spanX, c.spanY, d + 1), kPlacementRoom);
+            }
         }
     }
 }
@@ -547,8 +553,11 @@ CourseFigures checkNominalCourse(int w, int h) {
             groupTicks = std::max(groupTicks, ticks);
             EXPECT_EQ(v.shipShown[i], groupStart) << where << " ship " << i;
             EXPECT_EQ(v.shipGone[i], groupStart + 100 * (ticks - 1)) << where << " ship " << i;
-            if (g > 0)
-                for (int j = 4 * (g - 1); j < 4 * g; ++j) EXPECT_GT(v.shipShown[i], v.shipGone[j]) << where;
+            if (g > 0) {
+                for (int j = 4 * (g - 1); j < 4 * g; ++j) {
+                    EXPECT_GT(v.shipShown[i], v.shipGone[j]) << where;
+                }
+            }
         }
         f.groupTicks.push_back(groupTicks);
         groupStart += 100 * groupTicks;
