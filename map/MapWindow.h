@@ -46,8 +46,6 @@ public:
 
     // The whole screen: the resolution check and the windows that cover it.
     QSize screenPixels() const { return screen_; }
-    // The work area as it is now.
-    QRect workArea() const;
     // The window takes the work area's size at its top-left corner (on a
     // screen without panels, the screen's size at the origin); once it is
     // shown its frame counts towards that size.
@@ -130,6 +128,8 @@ private:
     bool awaitingFrame_ = false;
     QElapsedTimer movedBack_;
 
+    // The work area as it is now.
+    QRect workArea() const;
     void buildMenus();
     void buildPanel();
     void layoutPanel();
