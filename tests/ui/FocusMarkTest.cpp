@@ -65,12 +65,15 @@ std::vector<QWidget*> keyboardControls(QWidget* window) {
 // Grabs each control without and with the keyboard and checks the mark;
 // returns the names of the controls checked.
 QStringList expectMarkOnEveryControl(QWidget* window) {
-    window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName().toStdString();
     QStringList checked;
     for (QWidget* c : keyboardControls(window)) {
         const QString name = c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className())
                                                        : c->objectName();
+        // The window has the keyboard (an activation asked for by a box that
+        // closed before may still arrive).
+        QCoreApplication::processEvents();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName().toStdString();
         c->clearFocus();
         const QImage without = picture(c);
         c->setFocus(Qt::TabFocusReason);
