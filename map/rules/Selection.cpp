@@ -11,10 +11,21 @@ const char* planetClassText(int planet) {
 }
 
 namespace {
-void showOwner(PanelInfo& info, const Player& owner) {
-    info.background = owner.colour;
-    info.nation = owner.nation;
-    info.leader = owner.leader;
+void showOwner(PanelInfo& info, const GameState& g, int owner) {
+    const Player& o = g.PlayerTable[owner];
+    info.owner = owner;
+    info.background = o.colour;
+    info.nation = o.nation;
+    info.leader = o.leader;
+}
+
+// ", your planet", ", no owner", ", Gen. Michaels": whose the body is.
+std::string whose(const GameState& g, const PanelInfo& info, const std::string& yours) {
+    if (info.owner == g.currentPlayer) return ", " + yours;
+    if (info.owner == 0) return ", no owner";
+    if (!info.leader.empty()) return ", " + info.leader;
+    if (!info.nation.empty()) return ", " + info.nation;
+    return ", another player's";
 }
 }  // namespace
 
@@ -22,7 +33,7 @@ PanelInfo planetInfo(const GameState& g, int planet) {
     const Planet& p = g.PlanetTable[planet];
     PanelInfo info;
     if (g.currentPlayer >= 1 && g.currentPlayer <= kMaxPlayers && p.knownBy[g.currentPlayer]) {
-        showOwner(info, g.PlayerTable[p.owner]);
+        showOwner(info, g, p.owner);
         info.name = p.name;
         info.selectedPlanet = planet;
     } else {
@@ -48,7 +59,7 @@ PanelInfo asteroidInfo(const GameState& g, int field) {
     const AsteroidField& a = g.AsteroidTable[field];
     PanelInfo info;
     if (a.known) {
-        showOwner(info, g.PlayerTable[a.owner]);
+        showOwner(info, g, a.owner);
         info.name = a.name;
     } else {
         info.nation = "UNEXPLORED";
@@ -57,6 +68,20 @@ PanelInfo asteroidInfo(const GameState& g, int field) {
     }
     info.description = "Orbiting Asteroids";
     return info;
+}
+
+std::string spokenPlanet(const GameState& g, int planet) {
+    const PanelInfo info = planetInfo(g, planet);
+    if (info.owner < 0) return "Unexplored planet";
+    return (info.name.empty() ? std::string("Unnamed planet") : info.name) + whose(g, info, "your planet");
+}
+
+std::string spokenSun(const GameState& g, int sun) { return sunInfo(g, sun).name + ", star"; }
+
+std::string spokenAsteroidField(const GameState& g, int field) {
+    const PanelInfo info = asteroidInfo(g, field);
+    if (info.owner < 0) return "Unexplored asteroid field";
+    return (info.name.empty() ? std::string("Unnamed") : info.name) + ", asteroid field" + whose(g, info, "yours");
 }
 
 bool canEnterColony(const GameState& g, bool markerShown) {

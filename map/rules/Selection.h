@@ -14,6 +14,7 @@ struct PanelInfo {
     std::string name;         // lblPName
     std::string description;  // lblSelect
     int selectedPlanet = -1;  // what selectedPlanet becomes
+    int owner = -1;           // the owner shown; -1 while the body is unexplored
 };
 
 // "Terran Class Planet" ... by planet index, three planets to a class.
@@ -22,6 +23,14 @@ const char* planetClassText(int planet);
 PanelInfo planetInfo(const GameState& g, int planet);
 PanelInfo sunInfo(const GameState& g, int sun);
 PanelInfo asteroidInfo(const GameState& g, int field);
+
+// What a screen reader says of a body: the panel's name and owner for the
+// current player, in a player's words. "New Earth, your planet", "Terra
+// Prime, Gen. Michaels", "Centarii 2, no owner", "Unexplored planet";
+// "Vega, star"; "Unexplored asteroid field". Nothing the panel would not show.
+std::string spokenPlanet(const GameState& g, int planet);
+std::string spokenSun(const GameState& g, int sun);
+std::string spokenAsteroidField(const GameState& g, int field);
 
 // ENTER opens the colony screen only for a selected planet of the current
 // player while the marker shows it.
