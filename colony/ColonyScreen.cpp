@@ -52,47 +52,42 @@ ColonyScreen::ColonyScreen(QWidget* owner, MapLink& map)
                   kHeight, QRect(60, 60, 8925, 7470)) {
     picPlanet_ = new PictureBox(this, QStringLiteral("picPlanet"), QRect(60, 60, 975, 555));
     picPlanet_->setBackground(Qt::black);
+    // "Colony Of:   New Earth" says what it is by itself.
     captionLabel(this, QStringLiteral("lblPlanet"), QRect(1140, 60, 1395, 555),
                  QStringLiteral("Colony Name:"));
     lblName_ = valueLabel(this, QStringLiteral("lblName"), QRect(2580, 60, 3915, 555),
                           Qt::AlignHCenter, QString(), 12);
 
-    captionLabel(this, QStringLiteral("lblOwner"), QRect(6540, 120, 1275, 255),
-                 QStringLiteral("Owner:"));
-    lblLeader_ = valueLabel(this, QStringLiteral("lblLeader"), QRect(7320, 360, 1635, 255));
-    captionLabel(this, QStringLiteral("lblKingdom"), QRect(6540, 660, 1275, 255),
-                 QStringLiteral("Affiliation:"));
-    lblNation_ = valueLabel(this, QStringLiteral("lblNation"), QRect(7320, 900, 1635, 255));
-    captionLabel(this, QStringLiteral("lblMon"), QRect(6540, 1200, 1275, 255),
-                 QStringLiteral("Money:"));
-    lblMoney_ = valueLabel(this, QStringLiteral("lblMoney"), QRect(7320, 1440, 1635, 255),
-                           Qt::AlignRight, QStringLiteral("0"));
-    captionLabel(this, QStringLiteral("lblDescribe"), QRect(6540, 1740, 1275, 255),
-                 QStringLiteral("Description:"));
-    lblSelect_ = valueLabel(this, QStringLiteral("lblSelect"), QRect(7320, 1980, 1635, 735));
+    lblLeader_ = captionedValue(this, QStringLiteral("lblOwner"), QRect(6540, 120, 1275, 255),
+                                QStringLiteral("Owner:"),
+                                QStringLiteral("lblLeader"), QRect(7320, 360, 1635, 255));
+    lblNation_ = captionedValue(this, QStringLiteral("lblKingdom"), QRect(6540, 660, 1275, 255),
+                                QStringLiteral("Affiliation:"),
+                                QStringLiteral("lblNation"), QRect(7320, 900, 1635, 255));
+    lblMoney_ = captionedValue(this, QStringLiteral("lblMon"), QRect(6540, 1200, 1275, 255), QStringLiteral("Money:"),
+                               QStringLiteral("lblMoney"), QRect(7320, 1440, 1635, 255), Qt::AlignRight,
+                               QStringLiteral("0"));
+    lblSelect_ = captionedValue(this, QStringLiteral("lblDescribe"), QRect(6540, 1740, 1275, 255),
+                                QStringLiteral("Description:"),
+                                QStringLiteral("lblSelect"), QRect(7320, 1980, 1635, 735));
 
-    captionLabel(this, QStringLiteral("lblLand"), QRect(60, 720, 1275, 255),
-                 QStringLiteral("Land:"));
-    lblLands_ = valueLabel(this, QStringLiteral("lblLands"), QRect(840, 960, 1095, 255),
-                           Qt::AlignRight);
-    captionLabel(this, QStringLiteral("lblHouse"), QRect(2100, 720, 1275, 255),
-                 QStringLiteral("Residences:"));
-    lblHouses_ = valueLabel(this, QStringLiteral("lblHouses"), QRect(2880, 960, 1095, 255),
-                            Qt::AlignRight);
-    captionLabel(this, QStringLiteral("lblBarrack"), QRect(4080, 720, 1275, 255),
-                 QStringLiteral("Barracks:"));
-    lblBarracks_ = valueLabel(this, QStringLiteral("lblBarracks"), QRect(4860, 960, 1095, 255),
-                              Qt::AlignRight);
-    captionLabel(this, QStringLiteral("lblPopulate"), QRect(60, 1260, 1275, 255),
-                 QStringLiteral("Population:"));
-    lblPop_ = valueLabel(this, QStringLiteral("lblPop"), QRect(840, 1500, 1095, 255),
-                         Qt::AlignRight);
+    lblLands_ = captionedValue(this, QStringLiteral("lblLand"), QRect(60, 720, 1275, 255), QStringLiteral("Land:"),
+                               QStringLiteral("lblLands"), QRect(840, 960, 1095, 255), Qt::AlignRight);
+    lblHouses_ = captionedValue(this, QStringLiteral("lblHouse"), QRect(2100, 720, 1275, 255),
+                                QStringLiteral("Residences:"),
+                                QStringLiteral("lblHouses"), QRect(2880, 960, 1095, 255), Qt::AlignRight);
+    lblBarracks_ = captionedValue(this, QStringLiteral("lblBarrack"), QRect(4080, 720, 1275, 255),
+                                  QStringLiteral("Barracks:"),
+                                  QStringLiteral("lblBarracks"), QRect(4860, 960, 1095, 255), Qt::AlignRight);
+    lblPop_ = captionedValue(this, QStringLiteral("lblPopulate"), QRect(60, 1260, 1275, 255),
+                             QStringLiteral("Population:"),
+                             QStringLiteral("lblPop"), QRect(840, 1500, 1095, 255), Qt::AlignRight);
 
     for (int i = 0; i < kSliders; ++i) {
         const WorkerRow& row = kWorkerRows[i];
-        captionLabel(this, QLatin1String(row.caption),
-                     QRect(60, row.captionTop, i == 4 ? 1875 : 1275, 255),
-                     QLatin1String(row.captionText));
+        QLabel* caption = captionLabel(this, QLatin1String(row.caption),
+                                       QRect(60, row.captionTop, i == 4 ? 1875 : 1275, 255),
+                                       QLatin1String(row.captionText));
         if (row.count)
             structureCounts_[i] = valueLabel(this, QLatin1String(row.count),
                                              QRect(840, row.countTop, 1095, 255), Qt::AlignRight);
@@ -100,24 +95,26 @@ ColonyScreen::ColonyScreen(QWidget* owner, MapLink& map)
                                            QRect(2040, row.sliderTop, 3315, row.sliderHeight));
         workers_.figures[i] = valueLabel(this, arrayName("lblSlidPop", i),
                                          QRect(5400, row.figureTop, 1095, 255), Qt::AlignRight);
+        workers_.name(caption, structureCounts_[i], QStringLiteral("built"), i);
         connect(workers_.sliders[i], &TrackBar::scrolled, this, [this, i] { sliderMoved(i); });
     }
 
-    captionLabel(this, QStringLiteral("lblUnemployed"), QRect(2400, 4620, 1275, 255),
-                 QStringLiteral("Unemployed:"));
-    captionLabel(this, QStringLiteral("lblEmployed"), QRect(3840, 4620, 1275, 255),
-                 QStringLiteral("Employed:"));
+    QLabel* unemployed = captionLabel(this, QStringLiteral("lblUnemployed"), QRect(2400, 4620, 1275, 255),
+                                      QStringLiteral("Unemployed:"));
+    QLabel* employed = captionLabel(this, QStringLiteral("lblEmployed"), QRect(3840, 4620, 1275, 255),
+                                    QStringLiteral("Employed:"));
     lblAvailable_ = valueLabel(this, QStringLiteral("lblAvailable"), QRect(3000, 4860, 1455, 255));
+    captionsFor({unemployed, employed}, lblAvailable_);  // "Unemployed: 15, Employed: 85"
 
-    captionLabel(this, QStringLiteral("lblFood"), QRect(120, 5460, 1455, 255),
-                 QStringLiteral("Food Produced:"));
-    lblFoodProd_ = valueLabel(this, QStringLiteral("lblFoodProd"), QRect(120, 5700, 1455, 255));
-    captionLabel(this, QStringLiteral("lblFeed"), QRect(1620, 5460, 1455, 255),
-                 QStringLiteral("Food Needed:"));
-    lblFeedPop_ = valueLabel(this, QStringLiteral("lblFeedPop"), QRect(1620, 5700, 1455, 255));
-    captionLabel(this, QStringLiteral("lblFoodSur"), QRect(3120, 5460, 1455, 255),
-                 QStringLiteral("Food Surplus:"));
-    lblFoodPlus_ = valueLabel(this, QStringLiteral("lblFoodPlus"), QRect(3120, 5700, 1455, 255));
+    lblFoodProd_ = captionedValue(this, QStringLiteral("lblFood"), QRect(120, 5460, 1455, 255),
+                                  QStringLiteral("Food Produced:"),
+                                  QStringLiteral("lblFoodProd"), QRect(120, 5700, 1455, 255));
+    lblFeedPop_ = captionedValue(this, QStringLiteral("lblFeed"), QRect(1620, 5460, 1455, 255),
+                                 QStringLiteral("Food Needed:"),
+                                 QStringLiteral("lblFeedPop"), QRect(1620, 5700, 1455, 255));
+    lblFoodPlus_ = captionedValue(this, QStringLiteral("lblFoodSur"), QRect(3120, 5460, 1455, 255),
+                                  QStringLiteral("Food Surplus:"),
+                                  QStringLiteral("lblFoodPlus"), QRect(3120, 5700, 1455, 255));
     valueLabel(this, QStringLiteral("lblFoodStatus"), QRect(120, 6000, 4455, 255));
 
     auto* product = flatButton(this, QStringLiteral("cmdProduct"), QRect(6660, 2880, 1455, 495),

@@ -31,24 +31,24 @@ ConstructionScreen::ConstructionScreen(QWidget* owner, MapLink& map)
                   6285, QRect(60, 60, 8895, 6135)) {
     auto* title = titleLabel(this, QStringLiteral("lblTitle"), QRect(2760, 180, 3315, 435),
                              QStringLiteral("Construction"));
-    captionLabel(this, QStringLiteral("lblExcess"), QRect(2520, 1260, 3015, 315),
-                 QStringLiteral("Avalable Construction Resources:"));
-    auto* resources =
-        valueLabel(this, QStringLiteral("lblResources"), QRect(5580, 1260, 1455, 315));
-    captionLabel(this, QStringLiteral("lblUse"), QRect(2520, 1620, 3015, 315),
-                 QStringLiteral("Construction Resources Used:"));
-    valueLabel(this, QStringLiteral("lblUsed"), QRect(5580, 1620, 1455, 315));
+    auto* resources = captionedValue(this, QStringLiteral("lblExcess"), QRect(2520, 1260, 3015, 315),
+                                     QStringLiteral("Avalable Construction Resources:"),
+                                     QStringLiteral("lblResources"), QRect(5580, 1260, 1455, 315));
+    captionedValue(this, QStringLiteral("lblUse"), QRect(2520, 1620, 3015, 315),
+                   QStringLiteral("Construction Resources Used:"), QStringLiteral("lblUsed"),
+                   QRect(5580, 1620, 1455, 315));
     captionLabel(this, QStringLiteral("lblStructures"), QRect(360, 1680, 1455, 375),
                  QStringLiteral("Structures:"), 12);
 
     for (int i = 0; i < kStructures; ++i) {
         const bool left = i < 8;
         const int top = 2280 + 360 * (left ? i : i - 8);
-        captionLabel(this, QLatin1String(kCaptionNames[i]),
-                     QRect(left ? 360 : 4080, top, left ? 1455 : 1755, 315),
-                     QLatin1String(kStructureCaptions[i]), 9.75);
+        QLabel* caption = captionLabel(this, QLatin1String(kCaptionNames[i]),
+                                       QRect(left ? 360 : 4080, top, left ? 1455 : 1755, 315),
+                                       QLatin1String(kStructureCaptions[i]), 9.75);
         entries_[i] = entryBox(this, arrayName("txtBuild", i),
                                QRect(left ? 1920 : 5940, top, 1455, 315));
+        captionFor(caption, entries_[i], structureName(i) + QStringLiteral(" to build"));
     }
 
     auto* build = flatButton(this, QStringLiteral("cmdBuild"), QRect(6120, 5520, 1215, 495),

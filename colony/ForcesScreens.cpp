@@ -70,6 +70,7 @@ struct ForcesLayout {
     const char* buildText;
     int closeLeft;
     const char* closeText;
+    const char* entryVerb;  // what a reader says after a unit's name: " to train"
 };
 
 namespace {
@@ -80,7 +81,7 @@ const ForcesLayout kArmy{
     5340, 7260, "Avalable Recruits:", "Recruits Assigned:",
     "lblTroops", QRect(360, 1740, 1695, 375), "Train Troops:",
     "lblTroop", "txtTrain", kTroops,
-    6060, "&TRAIN", 7500, "&CANCEL"};
+    6060, "&TRAIN", 7500, "&CANCEL", " to train"};
 
 const ForcesLayout kFleet{
     "frmFleet", "Fleet", QRect(2400, 120, 3615, 435), "Fleet Training Command",
@@ -88,7 +89,7 @@ const ForcesLayout kFleet{
     5280, 7200, "Avalable Crew:", "Crew Assigned:",
     "lblShips", QRect(300, 1620, 1695, 375), "Build Ships:",
     "lblShip", "txtShips", kShips,
-    6120, "&BUILD", 7560, "&CLOSE"};
+    6120, "&BUILD", 7560, "&CLOSE", " to build"};
 
 }  // namespace
 
@@ -96,23 +97,21 @@ ForcesScreen::ForcesScreen(QWidget* owner, MapLink& map, const ForcesLayout& l)
     : ScreenFrame(owner, map, QLatin1String(l.name), QLatin1String(l.windowTitle), 9060, 6285,
                   QRect(60, 60, 8895, 6135)) {
     auto* title = titleLabel(this, QStringLiteral("lblTitle"), l.title, QLatin1String(l.titleText));
-    captionLabel(this, QStringLiteral("lblExcess"), QRect(l.leftCaptions, 720, 3015, 315),
-                 QLatin1String(l.excessText));
-    valueLabel(this, QStringLiteral("lblResources"), QRect(l.leftValues, 720, 1455, 315));
-    captionLabel(this, QStringLiteral("lblUse"), QRect(l.leftCaptions, 1080, 3015, 315),
-                 QLatin1String(l.useText));
-    valueLabel(this, QStringLiteral("lblUsed"), QRect(l.leftValues, 1080, 1455, 315));
-    captionLabel(this, QStringLiteral("lblRecruit"), QRect(l.rightCaptions, 720, 1875, 315),
-                 QLatin1String(l.recruitText));
-    valueLabel(this, QStringLiteral("lblRecruits"), QRect(l.rightValues, 720, 1455, 315));
-    captionLabel(this, QStringLiteral("lblAssign"), QRect(l.rightCaptions, 1080, 1875, 315),
-                 QLatin1String(l.assignText));
-    valueLabel(this, QStringLiteral("lblAssigned"), QRect(l.rightValues, 1080, 1455, 315));
+    captionedValue(this, QStringLiteral("lblExcess"), QRect(l.leftCaptions, 720, 3015, 315),
+                   QLatin1String(l.excessText), QStringLiteral("lblResources"), QRect(l.leftValues, 720, 1455, 315));
+    captionedValue(this, QStringLiteral("lblUse"), QRect(l.leftCaptions, 1080, 3015, 315), QLatin1String(l.useText),
+                   QStringLiteral("lblUsed"), QRect(l.leftValues, 1080, 1455, 315));
+    captionedValue(this, QStringLiteral("lblRecruit"), QRect(l.rightCaptions, 720, 1875, 315),
+                   QLatin1String(l.recruitText), QStringLiteral("lblRecruits"), QRect(l.rightValues, 720, 1455, 315));
+    captionedValue(this, QStringLiteral("lblAssign"), QRect(l.rightCaptions, 1080, 1875, 315),
+                   QLatin1String(l.assignText), QStringLiteral("lblAssigned"), QRect(l.rightValues, 1080, 1455, 315));
     captionLabel(this, QLatin1String(l.heading), l.headingRect, QLatin1String(l.headingText), 12);
     for (const UnitRow& u : l.units) {
-        captionLabel(this, arrayName(l.unitCaption, u.index), QRect(u.left, u.top, u.width, 315),
-                     QLatin1String(u.caption), 9.75);
-        entryBox(this, arrayName(l.unitEntry, u.index), QRect(u.entryLeft, u.top, 1455, 315));
+        QLabel* caption = captionLabel(this, arrayName(l.unitCaption, u.index), QRect(u.left, u.top, u.width, 315),
+                                       QLatin1String(u.caption), 9.75);
+        // "Infantry to train", "Fighters to build": the heading's verb.
+        QLineEdit* entry = entryBox(this, arrayName(l.unitEntry, u.index), QRect(u.entryLeft, u.top, 1455, 315));
+        captionFor(caption, entry, captionWords(caption->text()) + QLatin1String(l.entryVerb));
     }
     // Both buttons only close the screen: nothing is read or stored.
     auto* build = flatButton(this, QStringLiteral("cmdBuild"), QRect(l.buildLeft, 5520, 1215, 495),

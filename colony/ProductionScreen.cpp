@@ -39,22 +39,25 @@ ProductionScreen::ProductionScreen(QWidget* owner, MapLink& map)
                            QStringLiteral("Production Screen"));
     for (int i = 0; i < kSliders; ++i) {
         const ProductionRow& row = kRows[i];
-        captionLabel(this, QLatin1String(row.caption),
-                     QRect(120, row.captionTop, row.captionWidth, 255),
-                     QLatin1String(row.captionText));
+        QLabel* caption = captionLabel(this, QLatin1String(row.caption),
+                                       QRect(120, row.captionTop, row.captionWidth, 255),
+                                       QLatin1String(row.captionText));
         counts_[i] = valueLabel(this, QLatin1String(row.count), QRect(900, row.countTop, 1095, 255),
                                 Qt::AlignRight);
         allocations_.sliders[i] = new TrackBar(this, arrayName("sldWorkers", i),
                                                QRect(2100, row.sliderTop, 3315, row.sliderHeight));
         allocations_.figures[i] = valueLabel(this, arrayName("lblPerSlide", i),
                                              QRect(5460, row.figureTop, 1095, 255), Qt::AlignRight);
+        // The first count is the production points to share, the others structures.
+        allocations_.name(caption, counts_[i], i == 0 ? QStringLiteral("points") : QStringLiteral("built"), i);
         connect(allocations_.sliders[i], &TrackBar::scrolled, this, [this, i] { sliderMoved(i); });
     }
-    captionLabel(this, QStringLiteral("lblExcess"), QRect(2340, 4140, 1275, 255),
-                 QStringLiteral("Excess:"));
-    captionLabel(this, QStringLiteral("lblUsed"), QRect(3780, 4140, 1275, 255),
-                 QStringLiteral("Used:"));
+    QLabel* excess = captionLabel(this, QStringLiteral("lblExcess"), QRect(2340, 4140, 1275, 255),
+                                  QStringLiteral("Excess:"));
+    QLabel* used = captionLabel(this, QStringLiteral("lblUsed"), QRect(3780, 4140, 1275, 255),
+                                QStringLiteral("Used:"));
     lblResources_ = valueLabel(this, QStringLiteral("lblResources"), QRect(2940, 4380, 1455, 255));
+    captionsFor({excess, used}, lblResources_);
 
     auto* build = flatButton(this, QStringLiteral("cmdBuild"), QRect(6660, 1860, 1575, 495),
                              QStringLiteral("Cons&truction"), 9.75);

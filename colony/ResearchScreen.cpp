@@ -111,11 +111,11 @@ ResearchScreen::ResearchScreen(QWidget* owner, MapLink& map)
                   6285, QRect(60, 60, 8895, 6135), arrayName("imgStars", 0)) {
     auto* title = titleLabel(this, QStringLiteral("lblTitle"), QRect(2520, 120, 3315, 435),
                              QStringLiteral("Research Screen"));
-    captionLabel(this, QStringLiteral("lblExcess"), QRect(2340, 660, 1275, 255),
-                 QStringLiteral("Excess:"));
-    captionLabel(this, QStringLiteral("lblUsed"), QRect(3780, 660, 1275, 255),
-                 QStringLiteral("Used:"));
-    valueLabel(this, QStringLiteral("lblResearch"), QRect(2940, 900, 1455, 255));
+    QLabel* excess = captionLabel(this, QStringLiteral("lblExcess"), QRect(2340, 660, 1275, 255),
+                                  QStringLiteral("Excess:"));
+    QLabel* used = captionLabel(this, QStringLiteral("lblUsed"), QRect(3780, 660, 1275, 255),
+                                QStringLiteral("Used:"));
+    captionsFor({excess, used}, valueLabel(this, QStringLiteral("lblResearch"), QRect(2940, 900, 1455, 255)));
 
     auto* group = new QButtonGroup(this);
     group->setExclusive(true);
@@ -128,15 +128,18 @@ ResearchScreen::ResearchScreen(QWidget* owner, MapLink& map)
                          QRect(60, 240, civil ? 6795 : 7755, 3435), pictures::starField());
         for (int r = 0; r < 6; ++r) {
             const int i = c * 6 + r;
-            captionLabel(frame, arrayName("lblTech", i),
-                         QRect(120, 360 + 540 * r, civil ? 1455 : 2475, 255),
-                         QLatin1String(kFieldCaptions[i]));
-            valueLabel(frame, arrayName("lblTechLevel", i),
-                       QRect(civil ? 900 : 1980, 600 + 540 * r, 1095, 255), Qt::AlignRight);
-            new TrackBar(frame, arrayName("sldResearch", i),
-                         QRect(civil ? 2100 : 3180, 360 + 540 * r, 3315, 450));
-            valueLabel(frame, arrayName("lblPerSlide", i),
-                       QRect(civil ? 5460 : 6540, 480 + 540 * r, 1095, 255), Qt::AlignRight);
+            // Each field's name is read once, by its slider: "Habitation".
+            QLabel* caption = captionLabel(frame, arrayName("lblTech", i),
+                                           QRect(120, 360 + 540 * r, civil ? 1455 : 2475, 255),
+                                           QLatin1String(kFieldCaptions[i]));
+            QLabel* level = valueLabel(frame, arrayName("lblTechLevel", i),
+                                       QRect(civil ? 900 : 1980, 600 + 540 * r, 1095, 255), Qt::AlignRight);
+            sliders_[i] = new TrackBar(frame, arrayName("sldResearch", i),
+                                       QRect(civil ? 2100 : 3180, 360 + 540 * r, 3315, 450));
+            captionFor(caption, sliders_[i]);
+            captionFor(caption, level, captionWords(caption->text()) + QStringLiteral(" level"));
+            silentForReaders(valueLabel(frame, arrayName("lblPerSlide", i),
+                                        QRect(civil ? 5460 : 6540, 480 + 540 * r, 1095, 255), Qt::AlignRight));
         }
 
         // Graphical option buttons: push buttons of which the chosen one
@@ -152,6 +155,17 @@ ResearchScreen::ResearchScreen(QWidget* owner, MapLink& map)
                               QStringLiteral("&ACCEPT"));
     auto* cancel = flatButton(this, QStringLiteral("cmdClose"), QRect(7440, 5580, 1215, 495),
                               QStringLiteral("&CANCEL"));
+    // The keyboard goes through the sliders of the category shown, then the
+    // categories, then the buttons.
+    QWidget* previous = nullptr;
+    auto next = [&previous](QWidget* w) {
+        if (previous) setTabOrder(previous, w);
+        previous = w;
+    };
+    for (QWidget* s : sliders_) next(s);
+    for (QWidget* o : options_) next(o);
+    next(accept);
+    next(cancel);
     connect(accept, &QPushButton::clicked, this, &ResearchScreen::closeScreen);
     connect(cancel, &QPushButton::clicked, this, &ResearchScreen::closeScreen);
 

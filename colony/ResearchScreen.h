@@ -24,6 +24,7 @@ private:
 
     std::array<QGroupBox*, kCategories> frames_{};
     std::array<QPushButton*, kCategories> options_{};
+    std::array<QWidget*, kFields> sliders_{};
 };
 
 }  // namespace sv

@@ -18,6 +18,15 @@ public:
     std::array<TrackBar*, N> sliders{};
     std::array<QLabel*, N> figures{};
 
+    // Names row i for screen readers by its caption: the slider "Farms", the
+    // count beside the caption (if any) "Farms built: 4"; the figure after the
+    // slider says the slider's own value and is passed over.
+    void name(QLabel* caption, QLabel* count, const QString& countWord, std::size_t i) {
+        captionFor(caption, sliders[i]);
+        if (count) captionFor(caption, count, captionWords(caption->text()) + QLatin1Char(' ') + countWord);
+        silentForReaders(figures[i]);
+    }
+
     // A slider bounded by a figure of 0 or less is hidden and keeps its range;
     // otherwise it shows and runs up to the figure.
     void bound(std::size_t i, int figure) {

@@ -1,6 +1,7 @@
 #include "intro/AboutScreen.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -165,6 +166,18 @@ void AboutScreen::paintEvent(QPaintEvent*) {
 void AboutScreen::mousePressEvent(QMouseEvent* e) {
     // A click on the bare window or on the border closes it.
     if (e->button() == Qt::LeftButton) accept();
+    e->accept();
+}
+
+void AboutScreen::keyPressEvent(QKeyEvent* e) {
+    // Without a mouse, Escape, Space and Return close it as a click does.
+    switch (e->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter: accept(); break;
+        default: QDialog::keyPressEvent(e); return;
+    }
     e->accept();
 }
 

@@ -160,8 +160,19 @@ void IntroWindow::mouseReleaseEvent(QMouseEvent* e) {
     pressed_ = false;
 }
 
-// The intro answers no keys; Escape must not close it.
-void IntroWindow::keyPressEvent(QKeyEvent* e) { e->accept(); }
+// Without a mouse, Escape, Space and Return do what a click on the window
+// does (a key held down clicks once); no key closes the window itself.
+void IntroWindow::keyPressEvent(QKeyEvent* e) {
+    e->accept();
+    if (e->isAutoRepeat()) return;
+    switch (e->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter: clickWindow(); break;
+        default: break;
+    }
+}
 
 void IntroWindow::closeEvent(QCloseEvent* e) {
     if (leaving_) {

@@ -1,18 +1,57 @@
 #include "map/MapPicture.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 
 #include "platform/Twips.h"
 
 namespace sv {
 
-MapPicture::MapPicture(QWidget* parent, const QString& name, const QString& accessibleName, QSize size)
-    : QLabel(parent) {
+namespace {
+
+// A body as a reader finds it: a button named by what the current player
+// knows of it, which a press clicks.
+class BodyAccessible : public QAccessibleWidget {
+public:
+    explicit BodyAccessible(MapPicture* body) : QAccessibleWidget(body, QAccessible::Button) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return body()->spoken();
+        return QString();
+    }
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) emit body()->clicked();
+        else QAccessibleWidget::doAction(action);
+    }
+
+private:
+    MapPicture* body() const { return static_cast<MapPicture*>(widget()); }
+};
+
+QAccessibleInterface* bodyFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String("sv::MapPicture")) return nullptr;
+    auto* picture = static_cast<MapPicture*>(object);
+    return picture->isBody() ? new BodyAccessible(picture) : nullptr;
+}
+
+}  // namespace
+
+MapPicture::MapPicture(QWidget* parent, const QString& name, QSize size) : QLabel(parent) {
+    static const bool factory = (QAccessible::installFactory(bodyFactory), true);
+    (void)factory;
     setObjectName(name);
-    setAccessibleName(accessibleName);
     resize(size);
     setAttribute(Qt::WA_TranslucentBackground);
     hide();
+}
+
+void MapPicture::makeBody(std::function<QString()> spoken) {
+    spoken_ = std::move(spoken);
 }
 
 void MapPicture::moveToTwips(const MapPos& pos) {

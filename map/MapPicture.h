@@ -1,6 +1,7 @@
 #pragma once
 // A picture on the map: a sun, planet, asteroid field, flag or station marker.
 #include <QLabel>
+#include <functional>
 
 #include "core/World.h"
 
@@ -9,10 +10,16 @@ namespace sv {
 class MapPicture : public QLabel {
     Q_OBJECT
 public:
-    MapPicture(QWidget* parent, const QString& name, const QString& accessibleName, QSize size);
+    MapPicture(QWidget* parent, const QString& name, QSize size);
     // Moves the picture to a place in twips of the map's client area.
     void moveToTwips(const MapPos& pos);
     MapPos posTwips() const { return pos_; }
+
+    // A body a player can pick: a screen reader says `spoken()` of it and
+    // can press it (a click). Call before the picture is first shown.
+    void makeBody(std::function<QString()> spoken);
+    bool isBody() const { return bool(spoken_); }
+    QString spoken() const { return spoken_ ? spoken_() : QString(); }
 
 signals:
     void clicked();
@@ -26,6 +33,7 @@ protected:
 private:
     MapPos pos_;
     bool pressed_ = false;
+    std::function<QString()> spoken_;
 };
 
 }  // namespace sv

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -11,6 +12,7 @@
 #include "assets/Pictures.h"
 #include "audio/rules/modSound.h"
 #include "colony/ColonyScreen.h"
+#include "map/rules/MapKeys.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
 #include "platform/WindowSystem.h"
@@ -47,21 +49,27 @@ MapWindow::MapWindow(QSize screenPixels, ColonyOpener openColony, QRect workArea
     // Pictures from the bottom up: suns, planets, flags, asteroid fields,
     // station markers, the selection marker; a higher index lies above.
     const QSize body = twipSize(kBodyW, kBodyH);
-    auto create = [this](auto& pictures, const char* kind, const char* spoken, QSize size,
+    // A screen reader hears of each body what the current player knows of it.
+    using Spoken = std::string (*)(const GameState&, int);
+    auto create = [this](auto& pictures, const char* kind, Spoken spoken, QSize size,
                          const std::function<QPixmap(int)>& picture) {
         for (int i = 0; i < int(pictures.size()); ++i) {
-            pictures[i] = new MapPicture(surface_, arrayName(kind, i),
-                                         QStringLiteral("%1 %2").arg(QLatin1String(spoken)).arg(i), size);
+            pictures[i] = new MapPicture(surface_, arrayName(kind, i), size);
+            if (spoken) pictures[i]->makeBody([spoken, i] { return q(spoken(game(), i)); });
+            else silentForReaders(pictures[i]);
             if (picture) pictures[i]->setPixmap(picture(i));
         }
     };
-    create(imgSun_, "imgSun", "Sun", body, [](int) { return pictures::sun(); });
+    create(imgSun_, "imgSun", spokenSun, body, [](int) { return pictures::sun(); });
     // Planets and flags take their pictures from the world when it is shown.
-    create(imgPlanet_, "imgPlanet", "Planet", body, {});
-    create(imgFlag_, "imgFlag", "Flag", twipSize(kFlagW, kFlagH), {});
-    create(imgAsteroid_, "imgAsteroid", "Asteroid field", body, [](int) { return pictures::asteroidField(); });
-    create(imgStation_, "imgStation", "Station", twipSize(kStationW, kStationH),
-           [](int) { return pictures::station(); });
+    create(imgPlanet_, "imgPlanet", spokenPlanet, body, {});
+    create(imgFlag_, "imgFlag", nullptr, twipSize(kFlagW, kFlagH), {});
+    create(imgAsteroid_, "imgAsteroid", spokenAsteroidField, body, [](int) { return pictures::asteroidField(); });
+    create(imgStation_, "imgStation", nullptr, twipSize(kStationW, kStationH), [](int) { return pictures::station(); });
+    bodies_.insert(bodies_.end(), imgPlanet_.begin(), imgPlanet_.end());
+    bodies_.insert(bodies_.end(), imgSun_.begin(), imgSun_.end());
+    bodies_.insert(bodies_.end(), imgAsteroid_.begin(), imgAsteroid_.end());
+    for (MapPicture* b : bodies_) b->installEventFilter(this);
 
     for (int i = 0; i < kSuns; ++i)
         connect(imgSun_[i], &MapPicture::clicked, this, [this, i] { selectBody(imgSun_[i], sunInfo(game(), i)); });
@@ -77,7 +85,8 @@ MapWindow::MapWindow(QSize screenPixels, ColonyOpener openColony, QRect workArea
             enterColony();
         });
     }
-    imgSelect_ = new MapPicture(surface_, QStringLiteral("imgSelect"), QStringLiteral("Selection marker"), body);
+    imgSelect_ = new MapPicture(surface_, QStringLiteral("imgSelect"), body);
+    silentForReaders(imgSelect_);
     imgSelect_->setPixmap(pictures::selectionMarker());
     // The marker lets clicks through, so a second click (a double-click) on a
     // marked body still reaches the body.
@@ -85,6 +94,13 @@ MapWindow::MapWindow(QSize screenPixels, ColonyOpener openColony, QRect workArea
 
     buildPanel();
     buildMenus();
+    // Tab goes from END TURN into the map (Shift+Tab from ENTER), and from
+    // the map on to ENTER (back to END TURN). The bodies never take the
+    // keyboard by themselves (not when the window becomes active, not on a
+    // click), so the side panel keeps it until the player moves it.
+    cmdEnter_->installEventFilter(this);
+    cmdEndTurn_->installEventFilter(this);
+    notice_ = new ReaderNotice(picTools_);
 
     if (!openColony_) openColony_ = [](MapWindow& map) { openColonyScreen(&map, map, map); };
 
@@ -155,26 +171,31 @@ void MapWindow::buildPanel() {
     imgStars_ = stretchedPicture(picTools_, QStringLiteral("imgStars"), QRect(60, 60, 2415, 7530),
                                  pictures::starField());
 
-    captionLabel(picTools_, QStringLiteral("lblDate"), QRect(60, 60, 1275, 255), QStringLiteral("Date/Year:"));
-    lblTurn_ = valueLabel(picTools_, QStringLiteral("lblTurn"), QRect(840, 300, 1635, 255));
-    captionLabel(picTools_, QStringLiteral("lblLead"), QRect(60, 600, 1275, 255), QStringLiteral("Player Name:"));
-    lblLeader_ = valueLabel(picTools_, QStringLiteral("lblLeader"), QRect(840, 840, 1635, 255));
-    captionLabel(picTools_, QStringLiteral("lblEmpire"), QRect(60, 1140, 1275, 255), QStringLiteral("Player Nation:"));
-    lblNation_ = valueLabel(picTools_, QStringLiteral("lblNation"), QRect(840, 1380, 1635, 255));
-    captionLabel(picTools_, QStringLiteral("lblMon"), QRect(60, 1680, 1275, 255), QStringLiteral("Money:"));
-    lblMoney_ = valueLabel(picTools_, QStringLiteral("lblMoney"), QRect(840, 1920, 1635, 255), Qt::AlignRight);
+    // Each value label is read with the caption above it: "Money: 1000".
+    auto captioned = [this](const char* caption, QRect captionAt, const char* captionText, const char* name,
+                            QRect at, Qt::Alignment align = Qt::AlignHCenter) {
+        return captionedValue(picTools_, QLatin1String(caption), captionAt, QLatin1String(captionText),
+                              QLatin1String(name), at, align);
+    };
+    lblTurn_ = captioned("lblDate", QRect(60, 60, 1275, 255), "Date/Year:", "lblTurn", QRect(840, 300, 1635, 255));
+    lblLeader_ = captioned("lblLead", QRect(60, 600, 1275, 255), "Player Name:", "lblLeader",
+                           QRect(840, 840, 1635, 255));
+    lblNation_ = captioned("lblEmpire", QRect(60, 1140, 1275, 255), "Player Nation:", "lblNation",
+                           QRect(840, 1380, 1635, 255));
+    lblMoney_ = captioned("lblMon", QRect(60, 1680, 1275, 255), "Money:", "lblMoney", QRect(840, 1920, 1635, 255),
+                          Qt::AlignRight);
     clearHeader();
 
-    // The selection panel.
+    // The selection panel. Its picture copies the body's, which the labels name.
     picSelect_ = new PictureBox(picTools_, QStringLiteral("picSelect"), QRect(720, 2400, 975, 555));
-    captionLabel(picTools_, QStringLiteral("lblOwner"), QRect(60, 3180, 1275, 255), QStringLiteral("Owner:"));
-    lblSLeader_ = valueLabel(picTools_, QStringLiteral("lblSLeader"), QRect(840, 3420, 1635, 255));
-    captionLabel(picTools_, QStringLiteral("lblKingdom"), QRect(60, 3720, 1275, 255), QStringLiteral("Affiliation:"));
-    lblSNation_ = valueLabel(picTools_, QStringLiteral("lblSNation"), QRect(840, 3960, 1635, 255));
-    captionLabel(picTools_, QStringLiteral("lblPlanet"), QRect(60, 4260, 1275, 255), QStringLiteral("Name:"));
-    lblPName_ = valueLabel(picTools_, QStringLiteral("lblPName"), QRect(840, 4500, 1635, 255));
-    captionLabel(picTools_, QStringLiteral("lblDescribe"), QRect(60, 4800, 1275, 255), QStringLiteral("Description:"));
-    lblSelect_ = valueLabel(picTools_, QStringLiteral("lblSelect"), QRect(840, 5040, 1635, 735));
+    silentForReaders(picSelect_);
+    lblSLeader_ = captioned("lblOwner", QRect(60, 3180, 1275, 255), "Owner:", "lblSLeader",
+                            QRect(840, 3420, 1635, 255));
+    lblSNation_ = captioned("lblKingdom", QRect(60, 3720, 1275, 255), "Affiliation:", "lblSNation",
+                            QRect(840, 3960, 1635, 255));
+    lblPName_ = captioned("lblPlanet", QRect(60, 4260, 1275, 255), "Name:", "lblPName", QRect(840, 4500, 1635, 255));
+    lblSelect_ = captioned("lblDescribe", QRect(60, 4800, 1275, 255), "Description:", "lblSelect",
+                           QRect(840, 5040, 1635, 735));
 
     cmdEnter_ = flatButton(picTools_, QStringLiteral("cmdEnter"), QRect(360, 6000, 1815, 735),
                            QStringLiteral("&ENTER"), 13.5);
@@ -296,6 +317,7 @@ void MapWindow::showWorld() {
         imgFlag_[i]->setPixmap(pictures::flag(w.flagPicture[i]));
         flagChanged(i);
     }
+    if (!bodyHasKeyboard()) setKeyBody(firstKeyBody(), false);
 }
 
 void MapWindow::showSelection() {
@@ -354,7 +376,86 @@ std::optional<std::string> MapWindow::askHomePlanetName(const std::string& prese
     return answer->toStdString();
 }
 
+int MapWindow::bodyIndex(const QObject* o) const {
+    for (int k = 0; k < int(bodies_.size()); ++k)
+        if (bodies_[k] == o) return k;
+    return -1;
+}
+
+bool MapWindow::bodyHasKeyboard() const { return bodyIndex(QApplication::focusWidget()) >= 0; }
+
+void MapWindow::setKeyBody(int k, bool focus) {
+    if (k < 0 || k >= int(bodies_.size())) return;
+    keyBody_ = k;
+    if (focus) bodies_[k]->setFocus(Qt::TabFocusReason);
+}
+
+int MapWindow::firstKeyBody() const {
+    const GameState& g = game();
+    if (g.selectedPlanet >= 0 && g.selectedPlanet < kPlanets) return g.selectedPlanet;
+    if (g.currentPlayer >= 1 && g.currentPlayer <= kMaxPlayers)
+        for (int i = 0; i < kPlanets; ++i)
+            if (g.PlanetTable[i].owner == g.currentPlayer && g.PlanetTable[i].knownBy[g.currentPlayer]) return i;
+    return 0;
+}
+
+bool MapWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        const auto& key = *static_cast<QKeyEvent*>(e);
+        const int k = bodyIndex(watched);
+        if (k >= 0 && bodyKey(k, key)) return true;
+        const bool into = (watched == cmdEndTurn_ && key.key() == Qt::Key_Tab && key.modifiers() == Qt::NoModifier) ||
+                          (watched == cmdEnter_ && key.key() == Qt::Key_Backtab);
+        if (into && keyBody_ >= 0 && bodies_[keyBody_]->isVisible()) {
+            setKeyBody(keyBody_, true);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+// The keys of the map: an arrow moves to the nearest body that way; Space
+// and Enter do what a click does, and Enter on the selected planet what a
+// double-click does (the colony screen, for the player's own); letters
+// typed in quick succession move to the body whose name begins with them.
+bool MapWindow::bodyKey(int k, const QKeyEvent& e) {
+    const Qt::KeyboardModifiers mods = e.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (mods != Qt::NoModifier) return false;
+    std::optional<Heading> heading;
+    switch (e.key()) {
+        case Qt::Key_Left: heading = Heading::Left; break;
+        case Qt::Key_Right: heading = Heading::Right; break;
+        case Qt::Key_Up: heading = Heading::Up; break;
+        case Qt::Key_Down: heading = Heading::Down; break;
+        case Qt::Key_Space: emit bodies_[k]->clicked(); return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (k < kPlanets && game().selectedPlanet == k && imgSelect_->isVisible()) emit bodies_[k]->doubleClicked();
+            else emit bodies_[k]->clicked();
+            return true;
+        default: break;
+    }
+    if (heading) {
+        std::vector<MapPos> places;
+        for (const MapPicture* b : bodies_) places.push_back(b->posTwips());
+        setKeyBody(nearestInDirection(places, k, *heading), true);
+        return true;
+    }
+    const QString text = e.text();
+    if (text.isEmpty() || !text.at(0).isPrint()) return false;
+    constexpr int kTypingPauseMs = 1000;  // a longer pause starts a new name
+    if (!typedAt_.isValid() || typedAt_.elapsed() > kTypingPauseMs) typed_.clear();
+    typed_ += text;
+    typedAt_.start();
+    std::vector<std::string> names;
+    for (const MapPicture* b : bodies_) names.push_back(b->spoken().toStdString());
+    setKeyBody(findTyped(names, k, typed_.toStdString()), true);
+    return true;
+}
+
 void MapWindow::selectBody(const MapPicture* body, const PanelInfo& info) {
+    // Tab comes back to the body picked last, unless the keyboard is on another.
+    if (!bodyHasKeyboard()) setKeyBody(bodyIndex(body), false);
     // The marker's centre on the body's centre; both are body-sized.
     const MapPos b = body->posTwips();
     imgSelect_->moveToTwips({b.left + kBodyW / 2.0 - kBodyW / 2.0, b.top + kBodyH / 2.0 - kBodyH / 2.0});
@@ -391,6 +492,12 @@ void MapWindow::enterColony() {
 
 void MapWindow::endTurn() {
     sv::endTurn(game(), world(), *this);
+    if (!bodyHasKeyboard()) setKeyBody(firstKeyBody(), false);
+    // The new turn is spoken: "Date/Year: 2100 A.D., Player Name: ..., Money: 1000".
+    QStringList header;
+    for (QLabel* l : {lblTurn_, lblLeader_, lblNation_, lblMoney_})
+        if (auto* v = qobject_cast<ValueLabel*>(l); v && !v->spokenText().isEmpty()) header << v->spokenText();
+    notice_->say(header.join(QStringLiteral(", ")));
     emit turnEnded();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // frmMap: the galaxy map with its side panel, menus and the turn button. It
 // draws the world (core/World.h) and the game state and answers the player's
-// clicks on the map; what the player chooses in the menus that concerns the
+// clicks on the map, and the same from the keyboard (see bodyKey); what the player chooses in the menus that concerns the
 // whole game (a new game, loading, saving, the about screen, leaving) and the
 // end of every turn it announces, and the game's flow (app/) acts on it.
 #include <QElapsedTimer>
@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "audio/rules/MusicControl.h"
 #include "colony/MapLink.h"
@@ -104,6 +105,10 @@ public:
     static constexpr int kPanelWidth = 2595;
 
     DrawingSurface* surface() const { return surface_; }
+    // The bodies a player can pick, planets first, then suns, then asteroid
+    // fields; and the one of them that Tab reaches from the side panel.
+    const std::vector<MapPicture*>& bodies() const { return bodies_; }
+    MapPicture* keyBody() const { return keyBody_ >= 0 ? bodies_[keyBody_] : nullptr; }
     SidePanel* panel() const { return picTools_; }
 
 signals:
@@ -121,6 +126,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     // The window manager's frame has arrived (or is not coming).
@@ -138,6 +144,17 @@ private:
     // Puts the marker on a body and fills the panel with what is known of it.
     void selectBody(const MapPicture* body, const PanelInfo& info);
 
+    // The map by keyboard. Tab from END TURN reaches one body; the arrows
+    // and typed names move the keyboard on from body to body.
+    int bodyIndex(const QObject* o) const;
+    bool bodyHasKeyboard() const;
+    void setKeyBody(int k, bool focus);
+    // The body Tab reaches first: the selected planet, else the current
+    // player's first known planet, else the first planet.
+    int firstKeyBody() const;
+    // A key on body k: true when the map took it.
+    bool bodyKey(int k, const QKeyEvent& e);
+
     // TurnView
     void showYear(int year) override;
     void flagChanged(int planet) override;
@@ -154,6 +171,11 @@ private:
     std::array<MapPicture*, kPlanets> imgFlag_{};
     std::array<MapPicture*, kPlanets> imgStation_{};
     MapPicture* imgSelect_ = nullptr;
+    std::vector<MapPicture*> bodies_;
+    int keyBody_ = -1;
+    QString typed_;  // the letters typed so far, while they come quickly
+    QElapsedTimer typedAt_;
+    ReaderNotice* notice_ = nullptr;
 
     SidePanel* picTools_ = nullptr;
     QLabel* imgStars_ = nullptr;

@@ -5,6 +5,7 @@
 #include "core/Int16.h"
 #include "platform/FocusMark.h"
 #include "platform/Fonts.h"
+#include "platform/ReaderNames.h"
 #include "platform/Twips.h"
 
 namespace sv {
@@ -28,11 +29,16 @@ QString labelStyle(const QColor& text, bool border) {
                                  : QStringLiteral("border: none;"));
 }
 
-}  // namespace
+// What every control builder puts in place first: the focus mark and the
+// names that screen readers find.
+void controlsInstalled() {
+    installFocusMark();
+    installReaderNames();
+}
 
-QLabel* makeLabel(QWidget* parent, const QString& name, QRect twips, const QString& text,
-                  const QColor& textColour, Qt::Alignment align, double points) {
-    auto* l = new QLabel(parent);
+QLabel* styledLabel(QLabel* l, const QString& name, QRect twips, const QString& text, const QColor& textColour,
+                    Qt::Alignment align, double points) {
+    controlsInstalled();
     // Labels show names that players typed and texts read from files: never
     // as markup (a name such as "<img src=...>" would load a picture).
     l->setTextFormat(Qt::PlainText);
@@ -48,14 +54,29 @@ QLabel* makeLabel(QWidget* parent, const QString& name, QRect twips, const QStri
     return l;
 }
 
+}  // namespace
+
+QLabel* makeLabel(QWidget* parent, const QString& name, QRect twips, const QString& text,
+                  const QColor& textColour, Qt::Alignment align, double points) {
+    return styledLabel(new QLabel(parent), name, twips, text, textColour, align, points);
+}
+
 QLabel* captionLabel(QWidget* parent, const QString& name, QRect twips, const QString& text,
                      double points) {
-    return makeLabel(parent, name, twips, text, kCaptionYellow, Qt::AlignLeft, points);
+    return styledLabel(new CaptionLabel(parent), name, twips, text, kCaptionYellow, Qt::AlignLeft, points);
 }
 
 QLabel* valueLabel(QWidget* parent, const QString& name, QRect twips, Qt::Alignment align,
                    const QString& text, double points) {
-    return makeLabel(parent, name, twips, text, kValueWhite, align, points);
+    return styledLabel(new ValueLabel(parent), name, twips, text, kValueWhite, align, points);
+}
+
+QLabel* captionedValue(QWidget* parent, const QString& captionName, QRect captionTwips, const QString& caption,
+                       const QString& valueName, QRect valueTwips, Qt::Alignment align, const QString& text) {
+    QLabel* c = captionLabel(parent, captionName, captionTwips, caption);
+    QLabel* value = valueLabel(parent, valueName, valueTwips, align, text);
+    captionFor(c, value);
+    return value;
 }
 
 QLabel* titleLabel(QWidget* parent, const QString& name, QRect twips, const QString& text) {
@@ -93,20 +114,19 @@ QPushButton* flatButton(QWidget* parent, const QString& name, QRect twips, const
                                     " background: %3; padding: 0px; }"
                                     "QPushButton:pressed { background: %4; }")
                          .arg(text.name(), edge.name(), face.name(), pressed.name()));
-    installFocusMark();
+    controlsInstalled();
     return b;
 }
 
 QLineEdit* entryBox(QWidget* parent, const QString& name, QRect twips, double points) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
-    e->setAccessibleName(name);
     e->setGeometry(toPixels(twips));
     e->setFont(screenFont(points));
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     e->setStyleSheet(QStringLiteral(
         "QLineEdit { background: #ffffff; color: #000000; border: 1px solid #404040; padding: 0px 2px; }"));
-    installFocusMark();
+    controlsInstalled();
     return e;
 }
 
@@ -146,14 +166,13 @@ void PictureBox::paintEvent(QPaintEvent*) {
 TrackBar::TrackBar(QWidget* parent, const QString& name, QRect twips)
     : QSlider(Qt::Horizontal, parent) {
     setObjectName(name);
-    setAccessibleName(name);
     setGeometry(toPixels(twips));
     setRange(0, 10);
     setSingleStep(1);
     setPageStep(5);
     setTickPosition(QSlider::TicksBelow);
     setTickInterval(1);
-    installFocusMark();
+    controlsInstalled();
     // Every move of the player passes through an action. The value is taken
     // from the new position at once, so the handler sees the moved slider.
     connect(this, &QAbstractSlider::actionTriggered, this, [this](int) {
@@ -183,6 +202,8 @@ void TrackBar::setMaximumByCode(int m) {
 
 QLabel* stretchedPicture(QWidget* parent, const QString& name, QRect twips, const QPixmap& pixmap) {
     auto* l = new QLabel(parent);
+    controlsInstalled();
+    silentForReaders(l);  // it only decorates
     l->setObjectName(name);
     l->setGeometry(toPixels(twips));
     l->setPixmap(pixmap);

@@ -1,9 +1,10 @@
 #pragma once
 // The game's control styles: caption and value labels, flat coloured buttons,
 // sliders, entry boxes and picture boxes, each created at its place in twips
-// and named as the game names it (the object name is what tests and screen
-// readers find). A control that has the keyboard carries the focus mark
-// (platform/FocusMark.h); building any of them puts the mark in place.
+// and named as the game names it (the object name is what tests find). A
+// control that has the keyboard carries the focus mark (platform/FocusMark.h),
+// and a screen reader names each control by the caption it stands beside
+// (platform/ReaderNames.h: captionFor); building any of them puts both in place.
 #include <QColor>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QSlider>
 
 #include "core/Colour.h"
+#include "platform/ReaderNames.h"
 
 namespace sv {
 
@@ -40,10 +42,16 @@ QLabel* makeLabel(QWidget* parent, const QString& name, QRect twips, const QStri
                   const QColor& textColour, Qt::Alignment align = Qt::AlignLeft,
                   double points = kLabelPoints);
 
+// A caption and the value label it names, read together ("Money: 1000"):
+// returns the value label.
+QLabel* captionedValue(QWidget* parent, const QString& captionName, QRect captionTwips, const QString& caption,
+                       const QString& valueName, QRect valueTwips, Qt::Alignment align = Qt::AlignHCenter,
+                       const QString& text = QString());
 // Yellow caption label ("Money:").
 QLabel* captionLabel(QWidget* parent, const QString& name, QRect twips, const QString& text,
                      double points = kLabelPoints);
-// White value label; starts empty unless text is given.
+// White value label (a ValueLabel); starts empty unless text is given. Tie it
+// to its caption with captionFor, so a reader says "Money: 1000".
 QLabel* valueLabel(QWidget* parent, const QString& name, QRect twips,
                    Qt::Alignment align = Qt::AlignHCenter, const QString& text = QString(),
                    double points = kLabelPoints);
@@ -63,7 +71,7 @@ QPushButton* flatButton(QWidget* parent, const QString& name, QRect twips, const
                         double points = kButtonPoints, const QColor& face = kButtonYellow,
                         const QColor& text = Qt::black);
 
-// A right-aligned entry box.
+// A right-aligned entry box; captionFor gives it its name for readers.
 QLineEdit* entryBox(QWidget* parent, const QString& name, QRect twips, double points = kLabelPoints);
 
 // A fixed-size picture that draws the given pixmap at its top-left, unscaled,
@@ -87,7 +95,7 @@ private:
 };
 
 // A horizontal track bar: 0..10, small step 1, large step 5, a tick at every
-// unit. scrolled() is raised for the player's moves - by mouse, keyboard, or
+// unit; captionFor gives it its name for readers. scrolled() is raised for the player's moves - by mouse, keyboard, or
 // a value set through accessibility (a screen reader) - never for values and
 // ranges that the screen's own code sets with the ...ByCode functions.
 class TrackBar : public QSlider {
@@ -104,7 +112,8 @@ private:
     bool inAction_ = false;
 };
 
-// A picture stretched over its rectangle; lies behind the other controls.
+// A picture stretched over its rectangle; lies behind the other controls, and
+// readers pass over it.
 QLabel* stretchedPicture(QWidget* parent, const QString& name, QRect twips, const QPixmap& pixmap);
 
 }  // namespace sv

@@ -52,7 +52,6 @@ QFrame* blackFrame(QWidget* parent, const QString& name, QRect pixels) {
 QComboBox* dropDown(QWidget* parent, const QString& name, QRect twips, const QStringList& entries) {
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
-    c->setAccessibleName(name);
     c->setEditable(false);
     c->setGeometry(twipRect(twips.x(), twips.y(), twips.width(), twips.height()));
     c->setFont(screenFont(kLabelPoints));
@@ -68,7 +67,6 @@ QComboBox* dropDown(QWidget* parent, const QString& name, QRect twips, const QSt
 QLineEdit* textBox(QWidget* parent, const QString& name, QRect twips) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
-    e->setAccessibleName(name);
     e->setGeometry(twipRect(twips.x(), twips.y(), twips.width(), twips.height()));
     e->setFont(screenFont(kButtonPoints));
     // Names of any length are kept as typed.
@@ -170,34 +168,46 @@ void StartMenu::buildNewGamePanel() {
 
     captionLabel(f, QStringLiteral("lblTitle"), QRect(3660, 300, 2955, 495), QStringLiteral("NEW GAME SETUP"),
                  kTitlePoints);
-    captionLabel(f, QStringLiteral("lblPlayer"), QRect(180, 240, 2415, 375), QStringLiteral("Select Player:"),
-                 kButtonPoints);
+    QLabel* cboPlayerCaption =
+        captionLabel(f, QStringLiteral("lblPlayer"), QRect(180, 240, 2415, 375),
+                     QStringLiteral("Select Player:"), kButtonPoints);
     cboPlayer_ = dropDown(f, QStringLiteral("cboPlayer"), QRect(180, 660, 2415, 315), numbers());
-    captionLabel(f, QStringLiteral("lblName"), QRect(180, 1320, 2235, 495), QStringLiteral("Player Name:"),
-                 kTitlePoints);
+    captionFor(cboPlayerCaption, cboPlayer_);
+    QLabel* txtNameCaption =
+        captionLabel(f, QStringLiteral("lblName"), QRect(180, 1320, 2235, 495), QStringLiteral("Player Name:"),
+                     kTitlePoints);
     txtName_ = textBox(f, QStringLiteral("txtName"), QRect(2460, 1320, 2835, 495));
-    captionLabel(f, QStringLiteral("lblEmpire"), QRect(180, 1860, 2235, 495), QStringLiteral("Empire Name:"),
-                 kTitlePoints);
+    captionFor(txtNameCaption, txtName_);
+    QLabel* txtEmpireCaption =
+        captionLabel(f, QStringLiteral("lblEmpire"), QRect(180, 1860, 2235, 495),
+                     QStringLiteral("Empire Name:"), kTitlePoints);
     txtEmpire_ = textBox(f, QStringLiteral("txtEmpire"), QRect(2460, 1860, 2835, 495));
-    captionLabel(f, QStringLiteral("Label1"), QRect(180, 2400, 2235, 495), QStringLiteral("Empire Colour:"),
-                 kTitlePoints);
+    captionFor(txtEmpireCaption, txtEmpire_);
+    QLabel* cboColourCaption =
+        captionLabel(f, QStringLiteral("Label1"), QRect(180, 2400, 2235, 495),
+                     QStringLiteral("Empire Colour:"), kTitlePoints);
     QStringList colours;
     for (const NamedColour& c : kSetupColours) colours << QLatin1String(c.name);
     cboColour_ = dropDown(f, QStringLiteral("cboColour"), QRect(2460, 2520, 2655, 315), colours);
+    captionFor(cboColourCaption, cboColour_);
     cboColour_->setIconSize(QSize(9, 14));
     for (int i = 0; i < setup::kColourEntries; ++i) {
         const FlagColour flag = flagForColourName(kSetupColours[i].name);
         cboColour_->setItemIcon(i, QIcon(pictures::flag(flag)));
         cboColour_->setItemData(i, static_cast<unsigned>(kSetupColours[i].colour));
     }
-    captionLabel(f, QStringLiteral("lblController"), QRect(180, 2940, 2235, 495), QStringLiteral("Controller:"),
-                 kTitlePoints);
+    QLabel* cboControlCaption =
+        captionLabel(f, QStringLiteral("lblController"), QRect(180, 2940, 2235, 495),
+                     QStringLiteral("Controller:"), kTitlePoints);
     QStringList controllers;
     for (const char* c : setup::kControllers) controllers << QLatin1String(c);
     cboControl_ = dropDown(f, QStringLiteral("cboControl"), QRect(2460, 3060, 2655, 315), controllers);
-    captionLabel(f, QStringLiteral("lblNumPlay"), QRect(240, 4200, 2415, 375), QStringLiteral("Number of Players:"),
-                 kButtonPoints);
+    captionFor(cboControlCaption, cboControl_);
+    QLabel* cboNumPlayCaption =
+        captionLabel(f, QStringLiteral("lblNumPlay"), QRect(240, 4200, 2415, 375),
+                     QStringLiteral("Number of Players:"), kButtonPoints);
     cboNumPlay_ = dropDown(f, QStringLiteral("cboNumPlay"), QRect(240, 4620, 2415, 315), numbers());
+    captionFor(cboNumPlayCaption, cboNumPlay_);
     QPushButton* cmdStart = flatButton(f, QStringLiteral("cmdStart"), QRect(2820, 5280, 4275, 495),
                                        QStringLiteral("START"), kButtonPoints, kGreyFace, Qt::black);
 
@@ -253,7 +263,8 @@ void StartMenu::keepInView(QWidget* focused) {
         if (low < 0) return -low;
         return 0;
     };
-    const QPoint by(shift(place.left(), place.right() + 1, width()), shift(place.top(), place.bottom() + 1, height()));
+    const QPoint by(shift(place.left(), place.right() + 1, width()), shift(place.top(), place.bottom() + 1,
+                    height()));
     if (!by.isNull()) panel->move(panel->pos() + by);
 }
 
@@ -261,7 +272,9 @@ void StartMenu::showMenuPanel() {
     if (fraMain_->isVisible()) return;
     fraMain_->show();
     fraNewGame_->raise();
-    if (!fraNewGame_->isVisible()) fraMain_->findChild<QPushButton*>(QStringLiteral("cmdIntro"))->setFocus();
+    // The keyboard waits on "New Game": the key a player presses to go on
+    // begins a game rather than the intro again.
+    if (!fraNewGame_->isVisible()) fraMain_->findChild<QPushButton*>(QStringLiteral("cmdNew"))->setFocus();
 }
 
 void StartMenu::activate() { tmrMenu_->setInterval(5000); }

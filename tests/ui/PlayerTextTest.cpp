@@ -47,7 +47,7 @@ TEST(PlayerText, AMarkupNameShowsAsTypedOnThePanelAndTheColonyScreen) {
     map.SelectPlanet(0);
     QLabel* panelName = child<QLabel>(&map, "lblPName");
     ASSERT_NE(panelName, nullptr);
-    EXPECT_EQ(spokenName(panelName), typed);
+    EXPECT_EQ(spokenName(panelName), QStringLiteral("Name: ") + typed);  // read with its caption
     EXPECT_FALSE(showsRed(panelName));
 
     QString colonySpoken;

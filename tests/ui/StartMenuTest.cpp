@@ -369,9 +369,7 @@ TEST_F(StartMenuTest, OnATinyScreenTheKeyboardReachesEveryControlAndStart) {
     ASSERT_TRUE(find(&menu, "fraMain")->isVisible());
     QWidget* focused = QApplication::focusWidget();
     ASSERT_NE(focused, nullptr);
-    EXPECT_EQ(focused->objectName(), "cmdIntro");
-    QTest::keyClick(focused, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget()->objectName(), "cmdNew");
+    ASSERT_EQ(focused->objectName(), "cmdNew");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     ASSERT_TRUE(find(&menu, "fraNewGame")->isVisible());
 
