@@ -32,6 +32,7 @@ struct GameSetup {
     sv::MapWindow::ColonyOpener openColony;  // what ENTER opens; the colony screen when empty
     // Runs after the starting values are set, before the map shows.
     std::function<void(sv::MapWindow&)> beforeShown;
+    sv::save::Autosave::Writer autosaveWriter;  // writeFile when empty
 };
 
 class StartedGame {
@@ -39,7 +40,9 @@ public:
     explicit StartedGame(GameSetup setup = {}) {
         sv::game() = sv::GameState{};
         sv::world() = sv::World{};
-        flow_ = std::make_unique<sv::GameFlow>(testFlowOptions(setup.screen, std::move(setup.openColony)));
+        sv::GameFlow::Options options = testFlowOptions(setup.screen, std::move(setup.openColony));
+        options.autosaveWriter = std::move(setup.autosaveWriter);
+        flow_ = std::make_unique<sv::GameFlow>(std::move(options));
         flow_->openWithoutIntro(setup.players);
         if (setup.beforeShown) setup.beforeShown(flow_->map());
         ModalResponder responder;

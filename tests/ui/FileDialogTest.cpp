@@ -1,6 +1,6 @@
 // The load and save dialogs only pick a name: they leave no settings file,
-// cannot make, rename or delete folders or files, and ask nothing about
-// replacing a file that saving has not written.
+// and cannot make, rename or delete folders or files. Picking a file that
+// exists asks whether to replace it; the dialog itself writes nothing.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -47,7 +47,6 @@ TEST(FileDialog, LoadAndSaveWriteNothingOfTheirOwn) {
             look(save)(d);
             ModalResponder::chooseFile(games.filePath(QStringLiteral("old.sav")), /*acceptLater=*/true)(d);
         })
-        // Only reached if the dialog asks whether to replace the file.
         .then(ModalResponder::press(QMessageBox::Yes));
 
     EXPECT_EQ(fileDialog(nullptr, QStringLiteral("Load Saved Game File"),
@@ -56,7 +55,8 @@ TEST(FileDialog, LoadAndSaveWriteNothingOfTheirOwn) {
     EXPECT_EQ(fileDialog(nullptr, QStringLiteral("Save Game File"),
                          QStringLiteral("Saved Games (*.sav)|*.sav"), true),
               games.filePath(QStringLiteral("old.sav")));
-    EXPECT_EQ(responder.seen().size(), 2u) << "a question about replacing the file";
+    ASSERT_EQ(responder.seen().size(), 3u);
+    EXPECT_EQ(responder.seen()[2].text, "old.sav already exists.\nDo you want to replace it?");
 
     EXPECT_TRUE(load.modelReadOnly);
     EXPECT_TRUE(save.modelReadOnly);
