@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <chrono>
 #include <condition_variable>
 #include <fcntl.h>
 #include <mutex>
@@ -33,7 +34,8 @@ public:
             std::unique_lock lock(mutex_);
             started_ = true;
             changed_.notify_all();
-            changed_.wait(lock, [this] { return open_; });
+            // A writer held by the caller's own thread gives up after a while.
+            changed_.wait_for(lock, std::chrono::seconds(5), [this] { return open_; });
             years.push_back(g.state.gameYear);
             threads.push_back(std::this_thread::get_id());
             paths.push_back(path);
@@ -42,7 +44,7 @@ public:
     }
     void waitUntilStarted() {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return started_; });
+        changed_.wait_for(lock, std::chrono::seconds(5), [this] { return started_; });
     }
     void open() {
         std::unique_lock lock(mutex_);

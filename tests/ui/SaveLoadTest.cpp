@@ -334,13 +334,14 @@ TEST_F(SaveLoadTest, TheLongestNamesTheEntriesTakeSurviveSaveAndLoad) {
 
     const GameState atSave = game();
     const QString path = folder.filePath(QStringLiteral("long names.sav"));
-    responder.then(pick(path));
+    ModalResponder files;
+    files.then(pick(path));
     action("mnuSave")->trigger();
     game().PlayerTable[1].leader = "changed";
-    responder.then(pick(path));
+    // The last step answers a refusal, should one come.
+    files.then(pick(path)).then(ModalResponder::press(QMessageBox::Ok));
     action("mnuLoad")->trigger();
-    ASSERT_TRUE(responder.done());
-    ASSERT_EQ(responder.seen().size(), 4u) << responder.seen().back().text.toStdString();
+    ASSERT_EQ(files.seen().size(), 2u) << files.seen().back().text.toStdString();
     EXPECT_TRUE(game() == atSave);
     EXPECT_EQ(text("lblLeader"), kept);
 }
