@@ -44,19 +44,23 @@ protected:
         Box::showEvent(e);
         const QRect area = screenArea(this->parentWidget());
         if (area.isEmpty()) return;
+        // The window system's frame stands around the box (where it is known
+        // by now); box and frame together keep to the screen.
+        const QSize frame = (this->frameGeometry().size() - this->size()).expandedTo(QSize(0, 0));
+        const QSize room = area.size() - frame;
         // A box wider than the screen takes the screen's width and wraps its
         // text to it.
-        if (this->width() > area.width() && this->layout() && this->layout()->hasHeightForWidth()) {
-            const int h = this->layout()->totalHeightForWidth(area.width());
-            this->setFixedSize(area.width(), h);
+        if (this->width() > room.width() && this->layout() && this->layout()->hasHeightForWidth()) {
+            const int h = this->layout()->totalHeightForWidth(room.width());
+            this->setFixedSize(room.width(), h);
         }
         // A box that can shrink (the file dialog) shrinks to the screen.
-        const QSize fitted = this->size().boundedTo(area.size());
+        const QSize fitted = this->size().boundedTo(room);
         if (fitted != this->size() && this->minimumSize() != this->maximumSize()) {
             this->setMinimumSize(this->minimumSize().boundedTo(fitted));
             this->resize(fitted);
         }
-        this->move(placeBox(this->size(), area, ownerRect(this->parentWidget())).topLeft());
+        this->move(placeBox(this->size() + frame, area, ownerRect(this->parentWidget())).topLeft());
     }
 };
 

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -67,4 +69,35 @@ TEST(FileDialog, LoadAndSaveWriteNothingOfTheirOwn) {
     QFile old(games.filePath(QStringLiteral("old.sav")));
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "turn 7");
+}
+
+// Run by ctest on a 320 x 240 screen (ui_tests ... .at320x240): every dialog
+// stands inside the screen, the file dialog with its name box and buttons.
+TEST(SmallScreen, TheDialogsStayInsideTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    if (screen.size() != QSize(320, 240)) GTEST_SKIP() << "needs a 320 x 240 screen";
+    QTemporaryDir games;
+    std::vector<QString> outside;
+    auto look = [&](QDialog* d) {
+        const QString what = d->windowTitle() + QLatin1Char(' ');
+        const QRect frame = d->frameGeometry();
+        if (!screen.contains(frame))
+            outside.push_back(what + QStringLiteral("itself at %1,%2 %3 x %4")
+                                         .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()));
+        for (QWidget* w : d->findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->objectName().isEmpty()) continue;
+            if (!screen.contains(QRect(w->mapToGlobal(QPoint(0, 0)), w->size())))
+                outside.push_back(what + w->objectName());
+        }
+        d->reject();
+    };
+    ModalResponder responder;
+    responder.then(look).then(look).then(look).then(look);
+    const QString filter = QStringLiteral("Saved Games (*.sav)|*.sav");
+    fileDialog(nullptr, QStringLiteral("Load Saved Game File"), filter, false, games.path());
+    fileDialog(nullptr, QStringLiteral("Save Game File"), filter, true, games.path());
+    messageBox(nullptr, QStringLiteral("The game could not be saved to %1: the disk is full.").arg(games.filePath("a.sav")));
+    nameInputBox(nullptr, QStringLiteral("Enter New Planet Name"), QStringLiteral("Name"), QStringLiteral("Terra"));
+    EXPECT_TRUE(responder.done());
+    for (const QString& o : outside) ADD_FAILURE() << "outside the screen: " << o.toStdString();
 }
