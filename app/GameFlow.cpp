@@ -18,7 +18,9 @@ namespace sv {
 GameFlow::GameFlow() : GameFlow(Options{}) {}
 
 GameFlow::GameFlow(Options options)
-    : options_(std::move(options)), map_(options_.screen, options_.openColony), autosave_(options_.autosaveWriter) {
+    : options_(std::move(options)),
+      map_(options_.screen, options_.openColony, options_.workArea),
+      autosave_(options_.autosaveWriter) {
     connect(&map_, &MapWindow::framed, this, &GameFlow::firstActivation);
     connect(&map_, &MapWindow::newGameChosen, this, &GameFlow::newGame);
     connect(&map_, &MapWindow::loadChosen, this, &GameFlow::loadGame);

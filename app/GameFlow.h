@@ -15,6 +15,7 @@
 // sequence from a start menu with its menu shown), loading, saving, the about
 // screen, the end of a turn (the autosave), leaving.
 #include <QObject>
+#include <QRect>
 #include <QSize>
 #include <optional>
 
@@ -30,6 +31,10 @@ class GameFlow : public QObject {
 public:
     struct Options {
         QSize screen;  // the screen the game runs on; the primary screen when empty
+        // The part of the screen that desktop panels leave, where the main
+        // window stands; when empty, the whole of `screen` if that is given,
+        // else what the window system reports.
+        QRect workArea;
         // When not 0, the intro runs on a simulated clock that fires this many
         // ticks per pass of the event loop, silent (tests).
         int introTicksPerPass = 0;

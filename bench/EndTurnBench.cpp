@@ -2,8 +2,7 @@
 // player is shown and painted: the turn's rules, the header, and whatever
 // the autosave costs the GUI thread. With a slow disk the autosave must not
 // show here:
-//   LD_PRELOAD=build/libslow_sync.so SLOW_SYNC_MS=500 \
-//     build/starvault_bench --benchmark_filter=EndTurn
+//   LD_PRELOAD=build/libslow_sync.so SLOW_SYNC_MS=500 build/starvault_bench --benchmark_filter=EndTurn
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -24,6 +24,7 @@
 #include "platform/NameEntry.h"
 #include "platform/Placement.h"
 #include "platform/Twips.h"
+#include "platform/WindowSystem.h"
 #include "start/rules/Setup.h"
 
 namespace sv {
@@ -111,8 +112,7 @@ StartMenu::StartMenu(QWidget* owner, QSize screenPixels, bool menuAtOnce)
     modSound::PlayMystery();
     tmrMusic_->setInterval(100);
 
-    setFixedSize(screen_);
-    move(0, 0);
+    coverScreen(this, screen_);
     const QSize screenTwips(twips(screen_.width()), twips(screen_.height()));
     imgStarShips_->setGeometry(centredRect(screenTwips, kPictureW, kPictureH));
     fraMain_->setGeometry(centredRect(screenTwips, kMenuW, kMenuH));
@@ -145,6 +145,9 @@ void StartMenu::buildMenuPanel() {
     connect(made[1], &QPushButton::clicked, this, [this] {
         fraNewGame_->show();
         fraNewGame_->raise();
+        // The menu panel stays beneath the setup, covered for good: the
+        // keyboard no longer reaches its buttons.
+        for (QWidget* w : fraMain_->findChildren<QWidget*>()) w->setFocusPolicy(Qt::NoFocus);
         cboPlayer_->setFocus();
     });
     connect(made[2], &QPushButton::clicked, this, [this] {
@@ -301,7 +304,10 @@ void StartMenu::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
-    if (e->key() == Qt::Key_Escape) {
+    // Escape never ends the start menu, and it has no default button: Enter
+    // presses only a button that has the keyboard (the button takes that key
+    // itself), never one elsewhere or beneath the setup.
+    if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         e->accept();
         return;
     }

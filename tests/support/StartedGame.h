@@ -29,6 +29,7 @@ struct GameSetup {
     int players = 2;
     QString homeName = QStringLiteral("New Earth");
     QSize screen{800, 600};
+    QRect workArea;  // the part of the screen that desktop panels leave; the whole screen when empty
     sv::MapWindow::ColonyOpener openColony;  // what ENTER opens; the colony screen when empty
     // Runs after the starting values are set, before the map shows.
     std::function<void(sv::MapWindow&)> beforeShown;
@@ -42,6 +43,7 @@ public:
         sv::world() = sv::World{};
         sv::GameFlow::Options options = testFlowOptions(setup.screen, std::move(setup.openColony));
         options.autosaveWriter = std::move(setup.autosaveWriter);
+        options.workArea = setup.workArea;
         flow_ = std::make_unique<sv::GameFlow>(std::move(options));
         flow_->openWithoutIntro(setup.players);
         if (setup.beforeShown) setup.beforeShown(flow_->map());

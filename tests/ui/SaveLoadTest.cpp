@@ -298,7 +298,7 @@ void pasteInto(QLineEdit* box, const QString& text) {
 }
 
 QString firstCharacters(const QString& s, int n) {
-    return QString::fromUcs4(s.toUcs4().first(n).constData(), n);
+    return QString::fromStdU32String(s.toStdU32String().substr(0, std::size_t(n)));
 }
 }  // namespace
 
