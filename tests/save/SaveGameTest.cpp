@@ -13,7 +13,10 @@
 #include <functional>
 #include <future>
 #include <random>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -326,6 +329,39 @@ TEST_F(SaveFailure, DiskFullMidWrite) {
     EXPECT_EQ(saveFailureMessage(path(), *reason),
               QStringLiteral("The game could not be saved to %1: the file would be larger than this system allows.")
                   .arg(path()));
+}
+
+TEST_F(SaveFailure, AFullOrReadOnlyDiskIsNamed) {
+    // A small disk of its own, mounted by a child process in a mount
+    // namespace of its own (which takes the superuser): filled to the last
+    // block, or read-only.
+    struct Case { unsigned long flags; bool fill; const char* reason; };
+    for (const Case c : {Case{0, true, "the disk is full"}, Case{MS_RDONLY, false, "the disk is read-only"}}) {
+        SCOPED_TRACE(c.reason);
+        const QString disk = dir.filePath(QStringLiteral("disk"));
+        ASSERT_TRUE(QDir().mkpath(disk));
+        const QByteArray diskName = QFile::encodeName(disk);
+        const SavedGame game = playedGame();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::mount("tmpfs", diskName.constData(), "tmpfs", c.flags, "size=64k") != 0)
+                std::_Exit(77);
+            const int fd = c.fill ? ::open((diskName + "/filler").constData(), O_WRONLY | O_CREAT, 0600) : -1;
+            const char block[1024] = {};
+            while (fd >= 0 && ::write(fd, block, sizeof block) > 0) {
+            }
+            const auto reason = writeFile(disk + QStringLiteral("/evening.sav"), game);
+            std::_Exit(!reason ? 1 : *reason == QLatin1String(c.reason) ? 0 : 2);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no mount namespace for a small disk here";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save succeeded; 2: another reason was given";
+    }
+    expectOldFileIntact();
 }
 
 TEST_F(SaveFailure, AFileSizeLimitFailsTheWriteInsteadOfEndingTheProgram) {
