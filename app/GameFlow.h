@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "map/MapWindow.h"
+#include "save/Autosave.h"
 #include "save/SaveGame.h"
 #include "start/StartMenu.h"
 
@@ -38,6 +39,7 @@ public:
         // ticks per pass of the event loop, silent (tests).
         int introTicksPerPass = 0;
         MapWindow::ColonyOpener openColony;  // what ENTER opens; the colony screen when empty
+        save::Autosave::Writer autosaveWriter;  // how the autosave reaches the disk; writeFile when empty
     };
 
     GameFlow();
@@ -55,6 +57,7 @@ public:
     bool start();
 
     MapWindow& map() { return map_; }
+    save::Autosave& autosave() { return autosave_; }
 
     // The game as it stands: its state, the world, the music settings.
     save::SavedGame savedGame() const;
@@ -86,6 +89,9 @@ private:
 
     Options options_;
     MapWindow map_;
+    // Written after every END TURN, off the GUI thread; waited for before a
+    // new or loaded game replaces the game, and at the end.
+    save::Autosave autosave_;
     // A game read by the start menu's "Load Game", shown at the first activation.
     std::optional<save::SavedGame> pendingGame_;
 };

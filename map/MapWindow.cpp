@@ -371,7 +371,7 @@ void MapWindow::showYear(int year) { lblTurn_->setText(plainNumber(year) + QStri
 void MapWindow::flagChanged(int planet) { imgFlag_[planet]->setVisible(world().flagVisible[planet]); }
 
 std::optional<std::string> MapWindow::askHomePlanetName(const std::string& preset) {
-    auto answer = inputBox(this, QStringLiteral("Enter New Planet Name"), QStringLiteral("Name"), q(preset));
+    auto answer = nameInputBox(this, QStringLiteral("Enter New Planet Name"), QStringLiteral("Name"), q(preset));
     if (!answer) return std::nullopt;
     return answer->toStdString();
 }

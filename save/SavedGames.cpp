@@ -1,6 +1,7 @@
 #include "save/SavedGames.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include "platform/Dialogs.h"
@@ -23,8 +24,18 @@ QString savedGamesFolder() {
 
 void setSavedGamesFolder(const QString& folder) { folderOverride() = folder; }
 
+namespace {
+// The dialogs open in the saved-games folder, made first if the game has not
+// written there yet.
+QString dialogFolder() {
+    const QString folder = savedGamesFolder();
+    if (!folder.isEmpty()) QDir().mkpath(folder);
+    return folder;
+}
+}  // namespace
+
 std::optional<save::SavedGame> chooseSavedGame(QWidget* parent) {
-    const QString path = fileDialog(parent, QStringLiteral("Load Saved Game File"), kFilter, false, savedGamesFolder());
+    const QString path = fileDialog(parent, QStringLiteral("Load Saved Game File"), kFilter, false, dialogFolder());
     if (path.isEmpty()) return std::nullopt;
     save::LoadResult r = save::readFile(path);
     if (!r.game) {
@@ -35,16 +46,11 @@ std::optional<save::SavedGame> chooseSavedGame(QWidget* parent) {
 }
 
 void saveGameAs(QWidget* parent, const save::SavedGame& game) {
-    QString path = fileDialog(parent, QStringLiteral("Save Game File"), kFilter, true, savedGamesFolder());
+    QString path = fileDialog(parent, QStringLiteral("Save Game File"), kFilter, true, dialogFolder());
     if (path.isEmpty()) return;
     path = save::withSavExtension(path);
+    save::removeStaleTemporaries(QFileInfo(path).absolutePath());
     if (auto failed = save::writeFile(path, game)) messageBox(parent, save::saveFailureMessage(path, *failed));
-}
-
-bool autosave(const save::SavedGame& game) {
-    const QString folder = savedGamesFolder();
-    if (folder.isEmpty() || !QDir().mkpath(folder)) return false;
-    return !save::writeFile(QDir(folder).filePath(save::kAutosaveName), game);
 }
 
 }  // namespace sv

@@ -9,7 +9,6 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QShowEvent>
-#include <limits>
 
 #include "assets/Pictures.h"
 #include "assets/StartPictures.h"
@@ -22,6 +21,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/NameEntry.h"
 #include "platform/Placement.h"
 #include "platform/Twips.h"
 #include "platform/WindowSystem.h"
@@ -69,8 +69,7 @@ QLineEdit* textBox(QWidget* parent, const QString& name, QRect twips) {
     e->setObjectName(name);
     e->setGeometry(twipRect(twips.x(), twips.y(), twips.width(), twips.height()));
     e->setFont(screenFont(kButtonPoints));
-    // Names of any length are kept as typed.
-    e->setMaxLength(std::numeric_limits<int>::max());
+    keepToNameRule(e);
     e->setStyleSheet(QStringLiteral(
         "QLineEdit { background: #000000; color: #ffffff; border: 1px solid #808080; padding: 0px 3px; }"));
     return e;

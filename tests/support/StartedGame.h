@@ -33,6 +33,7 @@ struct GameSetup {
     sv::MapWindow::ColonyOpener openColony;  // what ENTER opens; the colony screen when empty
     // Runs after the starting values are set, before the map shows.
     std::function<void(sv::MapWindow&)> beforeShown;
+    sv::save::Autosave::Writer autosaveWriter;  // writeFile when empty
 };
 
 class StartedGame {
@@ -41,6 +42,7 @@ public:
         sv::game() = sv::GameState{};
         sv::world() = sv::World{};
         sv::GameFlow::Options options = testFlowOptions(setup.screen, std::move(setup.openColony));
+        options.autosaveWriter = std::move(setup.autosaveWriter);
         options.workArea = setup.workArea;
         flow_ = std::make_unique<sv::GameFlow>(std::move(options));
         flow_->openWithoutIntro(setup.players);

@@ -1,11 +1,13 @@
 // The load and save dialogs only pick a name: they leave no settings file,
-// cannot make, rename or delete folders or files, and ask nothing about
-// replacing a file that saving has not written.
+// and cannot make, rename or delete folders or files. Picking a file that
+// exists asks whether to replace it; the dialog itself writes nothing.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -47,7 +49,6 @@ TEST(FileDialog, LoadAndSaveWriteNothingOfTheirOwn) {
             look(save)(d);
             ModalResponder::chooseFile(games.filePath(QStringLiteral("old.sav")), /*acceptLater=*/true)(d);
         })
-        // Only reached if the dialog asks whether to replace the file.
         .then(ModalResponder::press(QMessageBox::Yes));
 
     EXPECT_EQ(fileDialog(nullptr, QStringLiteral("Load Saved Game File"),
@@ -56,7 +57,8 @@ TEST(FileDialog, LoadAndSaveWriteNothingOfTheirOwn) {
     EXPECT_EQ(fileDialog(nullptr, QStringLiteral("Save Game File"),
                          QStringLiteral("Saved Games (*.sav)|*.sav"), true),
               games.filePath(QStringLiteral("old.sav")));
-    EXPECT_EQ(responder.seen().size(), 2u) << "a question about replacing the file";
+    ASSERT_EQ(responder.seen().size(), 3u);
+    EXPECT_EQ(responder.seen()[2].text, "old.sav already exists.\nDo you want to replace it?");
 
     EXPECT_TRUE(load.modelReadOnly);
     EXPECT_TRUE(save.modelReadOnly);
@@ -67,4 +69,35 @@ TEST(FileDialog, LoadAndSaveWriteNothingOfTheirOwn) {
     QFile old(games.filePath(QStringLiteral("old.sav")));
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "turn 7");
+}
+
+// Run by ctest on a 320 x 240 screen (ui_tests ... .at320x240): every dialog
+// stands inside the screen, the file dialog with its name box and buttons.
+TEST(SmallScreen, TheDialogsStayInsideTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    if (screen.size() != QSize(320, 240)) GTEST_SKIP() << "needs a 320 x 240 screen";
+    QTemporaryDir games;
+    std::vector<QString> outside;
+    auto look = [&](QDialog* d) {
+        const QString what = d->windowTitle() + QLatin1Char(' ');
+        const QRect frame = d->frameGeometry();
+        if (!screen.contains(frame))
+            outside.push_back(what + QStringLiteral("itself at %1,%2 %3 x %4")
+                                         .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()));
+        for (QWidget* w : d->findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->objectName().isEmpty()) continue;
+            if (!screen.contains(QRect(w->mapToGlobal(QPoint(0, 0)), w->size())))
+                outside.push_back(what + w->objectName());
+        }
+        d->reject();
+    };
+    ModalResponder responder;
+    responder.then(look).then(look).then(look).then(look);
+    const QString filter = QStringLiteral("Saved Games (*.sav)|*.sav");
+    fileDialog(nullptr, QStringLiteral("Load Saved Game File"), filter, false, games.path());
+    fileDialog(nullptr, QStringLiteral("Save Game File"), filter, true, games.path());
+    messageBox(nullptr, QStringLiteral("The game could not be saved to %1: the disk is full.").arg(games.filePath("a.sav")));
+    nameInputBox(nullptr, QStringLiteral("Enter New Planet Name"), QStringLiteral("Name"), QStringLiteral("Terra"));
+    EXPECT_TRUE(responder.done());
+    for (const QString& o : outside) ADD_FAILURE() << "outside the screen: " << o.toStdString();
 }

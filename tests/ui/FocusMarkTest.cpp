@@ -123,7 +123,7 @@ TEST_F(FocusMarkTest, MapAndItsBoxes) {
     };
     responder.then(checkAndClose).then(checkAndClose).then(checkAndClose);
     messageBox(&map, QStringLiteral("Help Contents Are Currently Not Available."));
-    inputBox(&map, QStringLiteral("Enter New Planet Name"), QStringLiteral("Name"), QStringLiteral("Home"));
+    nameInputBox(&map, QStringLiteral("Enter New Planet Name"), QStringLiteral("Name"), QStringLiteral("Home"));
     fileDialog(&map, QStringLiteral("Load Saved Game File"), QStringLiteral("Saved Games (*.sav)|*.sav"), false);
     ASSERT_EQ(inBoxes.size(), 3);
     EXPECT_EQ(inBoxes[0], "messageBox:QPushButton");

@@ -392,6 +392,35 @@ TEST_F(StartMenuTest, OnATinyScreenTheKeyboardReachesEveryControlAndStart) {
     EXPECT_EQ(menu.end(), StartMenu::End::Start);
 }
 
+TEST_F(StartMenuTest, NameBoxesTakeOneLineOfAtMostAThousandCharacters) {
+    StartMenu menu(nullptr, QSize(800, 600));
+    menu.show();
+    click(&menu);
+    click(find(&menu, "cmdNew"));
+    for (const char* name : {"txtName", "txtEmpire"}) {
+        SCOPED_TRACE(name);
+        auto* box = find<QLineEdit>(&menu, name);
+        // 999 emblems (two UTF-16 units each), the cursor after the third.
+        QString emblems;
+        for (int i = 0; i < 999; ++i) emblems += QStringLiteral("🚀");
+        box->setFocus();
+        box->setText(emblems);
+        box->setCursorPosition(6);
+        typeText(box, QStringLiteral("x"));
+        EXPECT_EQ(box->text(), emblems.left(6) + QStringLiteral("x") + emblems.mid(6));
+        // At the limit a key does nothing, wherever the cursor stands.
+        typeText(box, QStringLiteral("y"));
+        EXPECT_EQ(box->text().toUcs4().size(), 1000);
+        EXPECT_FALSE(box->text().contains(QLatin1Char('y')));
+        EXPECT_EQ(box->cursorPosition(), 7);
+        // A tab typed or a line break set becomes a space.
+        box->setText(QStringLiteral("Zoë\tØrsted\r\nthe second"));
+        EXPECT_EQ(box->text(), QStringLiteral("Zoë Ørsted the second"));
+    }
+    EXPECT_EQ(game().PlayerTable[1].leader, "Zoë Ørsted the second");
+    EXPECT_EQ(game().PlayerTable[1].nation, "Zoë Ørsted the second");
+}
+
 TEST_F(StartMenuTest, TabAndShiftTabGoRoundTheSetupOnlyAndEnterPressesNothingBeneathIt) {
     // As at start-up: the menu panel comes up over the picture, then the setup.
     StartMenu menu(nullptr, QSize(800, 600));
