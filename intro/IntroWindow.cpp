@@ -70,6 +70,7 @@ IntroWindow::IntroWindow(QSize screenPixels, QWidget* owner, const QString& prog
         imgMissile_[k]->resize(twipSize(Designs::kMissile[k].width, Designs::kMissile[k].height));
     }
     lblTitle_ = new IntroPicture(this, QStringLiteral("lblTitle"), true);
+    quietWhileEmpty(lblTitle_);
     connect(lblTitle_, &IntroPicture::clicked, this, &IntroWindow::clickWindow);
     lblTitle_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblTitle_->setFont(cardFont(titlePoints_));
@@ -82,6 +83,9 @@ IntroWindow::IntroWindow(QSize screenPixels, QWidget* owner, const QString& prog
         imgStar_[k] = new IntroPicture(this, arrayName("imgStar", k), false);
         imgStar_[k]->resize(twipSize(Designs::kStar.width, Designs::kStar.height));
     }
+    // A reader hears the cards as text; the pictures only illustrate them.
+    for (IntroPicture* p : findChildren<IntroPicture*>())
+        if (p != lblTitle_) silentForReaders(p);
     for (int t = 0; t < kTimers; ++t) {
         timers_[t] = new GameTimer(this);
         connect(timers_[t], &GameTimer::tick, this, [this, t] { onTick(Timer(t)); });

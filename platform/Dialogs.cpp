@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QScreen>
@@ -76,6 +77,12 @@ int runBox(QWidget* parent, QMessageBox::Icon icon, const QString& text, const Q
     box.setObjectName(QStringLiteral("messageBox"));
     box.setFont(screenFont(8.25));
     if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
+    // A reader says what the icon means.
+    if (auto* picture = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+        picture->setAccessibleName(icon == QMessageBox::Warning       ? QStringLiteral("Warning")
+                                   : icon == QMessageBox::Critical    ? QStringLiteral("Error")
+                                   : icon == QMessageBox::Question    ? QStringLiteral("Question")
+                                                                      : QStringLiteral("Information"));
     const int r = box.exec();
     returnKeyboardTo(parent);
     return r;

@@ -9,6 +9,7 @@ namespace sv {
 namespace {
 
 constexpr char kSilent[] = "svSilent";
+constexpr char kQuietWhileEmpty[] = "svQuietWhileEmpty";
 
 // A value label: its caption's words and its text, and nothing while empty.
 class ValueLabelAccessible : public QAccessibleWidget {
@@ -25,7 +26,8 @@ public:
     }
 };
 
-// A caption: read as itself until it names a control or a value. A list
+// A caption, or a label of its own text: read as itself (not while it shows
+// nothing) until it names a control or a value. A list
 // keeps its caption: on Linux a reader names a list by its choice and finds
 // the caption through the label relation.
 class CaptionAccessible : public QAccessibleWidget {
@@ -72,7 +74,8 @@ QAccessibleInterface* readerFactory(const QString& className, QObject* object) {
     auto* w = qobject_cast<QWidget*>(object);
     if (!w) return nullptr;
     if (w->property(kSilent).toBool()) return new SilentAccessible(w);
-    if (className == QLatin1String("sv::CaptionLabel")) return new CaptionAccessible(static_cast<QLabel*>(w));
+    if (className == QLatin1String("sv::CaptionLabel") || w->property(kQuietWhileEmpty).toBool())
+        return new CaptionAccessible(static_cast<QLabel*>(w));
     if (className == QLatin1String("sv::ValueLabel")) return new ValueLabelAccessible(static_cast<ValueLabel*>(w));
     if (className == QLatin1String("sv::ReaderNotice")) return new NoticeAccessible(w);
     return nullptr;
@@ -140,7 +143,13 @@ void captionsFor(std::initializer_list<QLabel*> captions, QLabel* value) {
 }
 
 void silentForReaders(QWidget* w) {
+    installReaderNames();
     if (w) w->setProperty(kSilent, true);
+}
+
+void quietWhileEmpty(QLabel* l) {
+    installReaderNames();
+    if (l) l->setProperty(kQuietWhileEmpty, true);
 }
 
 ReaderNotice::ReaderNotice(QWidget* parent) : QWidget(parent) {

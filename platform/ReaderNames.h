@@ -35,6 +35,9 @@ void captionsFor(std::initializer_list<QLabel*> captions, QLabel* value);
 // A picture that only decorates (a star field behind the controls, a copy of
 // a picture the labels beside it describe): readers pass over it.
 void silentForReaders(QWidget* w);
+// A label that is text of its own (the intro's cards): read as it shows, and
+// not at all while it shows nothing.
+void quietWhileEmpty(QLabel* l);
 
 // A caption label: yellow text beside a control or a value. Read as itself
 // until captionFor ties it to what it names.

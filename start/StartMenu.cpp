@@ -95,6 +95,7 @@ StartMenu::StartMenu(QWidget* owner, QSize screenPixels, bool menuAtOnce)
     imgStarShips_ = new QLabel(this);
     imgStarShips_->setObjectName(QStringLiteral("imgStarShips"));
     imgStarShips_->setPixmap(pictures::starShips());
+    silentForReaders(imgStarShips_);  // the menu's backdrop
 
     tmrMenu_ = new GameTimer(this);
     tmrMenu_->setObjectName(QStringLiteral("tmrMenu"));

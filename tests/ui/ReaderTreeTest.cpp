@@ -1,0 +1,330 @@
+// Every screen as a screen reader finds it: the accessibility interface of
+// each window, walked from its top. Whatever a reader announces has a name a
+// player would say (never an object name such as "sldWorkers(2)"), a caption
+// is not read a second time beside the control it names, and the map's bodies
+// say no more than the current player knows.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+#include "ColonyTestSupport.h"
+#include "colony/ConstructionScreen.h"
+#include "colony/ForcesScreens.h"
+#include "colony/ResearchScreen.h"
+#include "intro/AboutScreen.h"
+#include "intro/IntroWindow.h"
+#include "map/MapWindow.h"
+#include "platform/Dialogs.h"
+#include "start/StartMenu.h"
+#include "support/RecordingMediaControl.h"
+#include "support/StartedGame.h"
+
+using namespace sv;
+using namespace colonytest;
+
+namespace {
+
+// What a reader announces of one node of the tree.
+struct Announced {
+    QAccessible::Role role;
+    QString name;  // a list's caption, found through its label relation (its own name is its choice)
+    QString all;   // name, description and value together: everything it may say
+    QString path;  // object names from the window down, for failure messages
+    bool labels = false;  // a caption that names a control: a reader says it with the control
+};
+
+// Roles that hold others and are not announced for themselves.
+bool holdsOthers(QAccessible::Role r) {
+    switch (r) {
+        case QAccessible::Client:
+        case QAccessible::Grouping:
+        case QAccessible::Pane:
+        case QAccessible::Application:
+        case QAccessible::Border:
+        case QAccessible::Separator:
+        case QAccessible::ScrollBar:
+        case QAccessible::MenuBar:
+        case QAccessible::PopupMenu:
+        case QAccessible::List:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void walk(QAccessibleInterface* node, const QString& path, std::vector<Announced>& out, int depth = 0) {
+    if (!node || !node->isValid() || depth > 30) return;
+    QObject* o = node->object();
+    const QString here = path + QLatin1Char('/') +
+                         (o && !o->objectName().isEmpty() ? o->objectName() : QString::number(int(node->role())));
+    if (!node->state().invisible) {
+        QString name = node->text(QAccessible::Name);
+        bool labels = false;
+        for (const auto& [other, relation] : node->relations(QAccessible::Label | QAccessible::Labelled)) {
+            if (!other || other == node) continue;
+            if (node->role() == QAccessible::StaticText && other->role() != QAccessible::StaticText) labels = true;
+            if (node->role() == QAccessible::ComboBox && other->role() == QAccessible::StaticText)
+                name = other->text(QAccessible::Name);
+        }
+        out.push_back({node->role(), name,
+                       name + QLatin1Char('\n') + node->text(QAccessible::Description) + QLatin1Char('\n') +
+                           node->text(QAccessible::Value),
+                       here, labels});
+    }
+    for (int i = 0; i < node->childCount(); ++i) walk(node->child(i), here, out, depth + 1);
+}
+
+// Everything a reader announces in a window.
+std::vector<Announced> announced(QWidget* window) {
+    std::vector<Announced> out;
+    walk(QAccessible::queryAccessibleInterface(window), QString(), out);
+    return out;
+}
+
+// What a reader would say wrongly in a window: a control without a name, an
+// object name where a player's word should be, a caption read again beside
+// the control it names. One line per fault.
+QStringList readerFaults(QWidget* window) {
+    static const QRegularExpression objectLike(
+        QStringLiteral("^(sld|txt|cbo|lbl|cmd|fra|pic|img|frm|mnu|shp|tmr|dlg|chk|opt|lst|num)[A-Z]"));
+    QSet<QString> objectNames{window->objectName()};
+    for (const QObject* o : window->findChildren<QObject*>())
+        if (!o->objectName().isEmpty()) objectNames.insert(o->objectName());
+    const std::vector<Announced> nodes = announced(window);
+    // Controls a player sets: two of them with one name cannot be told apart.
+    auto isSetting = [](QAccessible::Role r) {
+        return r == QAccessible::Slider || r == QAccessible::EditableText || r == QAccessible::SpinBox ||
+               r == QAccessible::ComboBox || r == QAccessible::CheckBox || r == QAccessible::RadioButton;
+    };
+    QMap<QString, int> controlNames;
+    for (const Announced& n : nodes)
+        if (n.role != QAccessible::StaticText && n.role != QAccessible::ComboBox && n.role != QAccessible::Dialog &&
+            n.role != QAccessible::Window && !holdsOthers(n.role))
+            controlNames[n.name] += isSetting(n.role) ? 1 : 0;
+
+    QStringList faults;
+    for (const Announced& n : nodes) {
+        if (holdsOthers(n.role)) continue;
+        const QString role = QString::number(int(n.role));
+        if (n.name.trimmed().isEmpty())
+            faults << QStringLiteral("no name (role %1): %2").arg(role, n.path);
+        else if (objectNames.contains(n.name) || objectLike.match(n.name).hasMatch())
+            faults << QStringLiteral("object name \"%1\" (role %2): %3").arg(n.name, role, n.path);
+        else if (n.role == QAccessible::StaticText && !n.labels && controlNames.contains(n.name))
+            faults << QStringLiteral("caption read again on its own \"%1\": %2").arg(n.name, n.path);
+        else if (isSetting(n.role) && controlNames.value(n.name) > 1)
+            faults << QStringLiteral("\"%1\" names %2 controls: %3").arg(n.name).arg(controlNames.value(n.name)).arg(n.path);
+    }
+    return faults;
+}
+
+bool readsText(QWidget* window, const QString& text) {
+    for (const Announced& n : announced(window))
+        if (n.role == QAccessible::StaticText && n.name == text) return true;
+    return false;
+}
+
+void expectNamed(QWidget* window, const char* what) {
+    const QStringList faults = readerFaults(window);
+    EXPECT_TRUE(faults.isEmpty()) << what << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+    EXPECT_FALSE(announced(window).empty()) << what;
+}
+
+// The names of the bodies the current player has not explored: a reader on
+// the map must never say them.
+QStringList unknownNames() {
+    const GameState& g = game();
+    QStringList names;
+    for (const Planet& p : g.PlanetTable)
+        if (!p.knownBy[g.currentPlayer] && !p.name.empty()) names << QString::fromStdString(p.name);
+    for (const AsteroidField& a : g.AsteroidTable)
+        if (!a.known && !a.name.empty()) names << QString::fromStdString(a.name);
+    return names;
+}
+
+// The map as the current player's reader finds it: every control named, no
+// unexplored body's name anywhere, each explored planet by its name and
+// owner, each unexplored one as such.
+void expectMapTellsOnlyWhatIsKnown(MapWindow& map, const char* what) {
+    SCOPED_TRACE(what);
+    expectNamed(&map, what);
+    const std::vector<Announced> nodes = announced(&map);
+    for (const QString& secret : unknownNames())
+        for (const Announced& n : nodes)
+            EXPECT_FALSE(n.all.contains(secret)) << "\"" << secret.toStdString() << "\" in " << n.path.toStdString();
+    const GameState& g = game();
+    for (int i = 0; i < kPlanets; ++i) {
+        const Planet& p = g.PlanetTable[i];
+        QAccessibleInterface* body = QAccessible::queryAccessibleInterface(map.bodies()[i]);
+        ASSERT_NE(body, nullptr);
+        const QString name = body->text(QAccessible::Name);
+        EXPECT_EQ(body->role(), QAccessible::Button) << i;
+        EXPECT_TRUE(body->actionInterface() && body->actionInterface()->actionNames().contains(
+                                                   QAccessibleActionInterface::pressAction()))
+            << i;
+        if (!p.knownBy[g.currentPlayer]) {
+            EXPECT_EQ(name, "Unexplored planet") << i;
+            continue;
+        }
+        const QString owner = p.owner == g.currentPlayer ? QStringLiteral("your planet")
+                              : p.owner == 0             ? QStringLiteral("no owner")
+                                                         : QString::fromStdString(g.PlayerTable[p.owner].leader);
+        EXPECT_EQ(name, QString::fromStdString(p.name) + QStringLiteral(", ") + owner) << i;
+    }
+}
+
+// Runs look() on the modal box that call() opens, then closes the box.
+void onModal(const std::function<void()>& call, const std::function<void(QDialog*)>& look) {
+    bool looked = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box || looked) return;
+        looked = true;
+        look(box);
+        box->reject();
+    });
+    poll.start();
+    call();
+    EXPECT_TRUE(looked);
+}
+
+}  // namespace
+
+TEST(ReaderTree, IntroReadsItsCardsAsText) {
+    RecordingMediaControl recorder;
+    ScopedMediaControl scoped(recorder);
+    IntroWindow intro(QSize(800, 600), nullptr, QString(), 40);
+    intro.showStartMenu = [] {};
+    QSet<QString> read, faults;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!intro.isVisible()) return;
+        for (const Announced& n : announced(&intro))
+            if (n.role == QAccessible::StaticText) read.insert(n.name);
+        for (const QString& f : readerFaults(&intro)) faults.insert(f);
+    });
+    poll.start();
+    intro.run();
+    EXPECT_TRUE(faults.isEmpty()) << faults.values().join(QStringLiteral("\n")).toStdString();
+    // The title and the story after it, card by card.
+    for (const char* card : {"STARVAULT", "After The Destruction Of Earth", "The Year Is 2100",
+                             "Back To Its Former Glory . . ."})
+        EXPECT_TRUE(read.contains(QLatin1String(card))) << card;
+}
+
+TEST(ReaderTree, StartMenuAndSetup) {
+    RecordingMediaControl recorder;
+    ScopedMediaControl scoped(recorder);
+    game() = GameState{};
+    StartMenu menu(nullptr, QSize(800, 600), true);
+    menu.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    expectNamed(&menu, "start menu");
+    auto* newGame = menu.findChild<QPushButton*>(QStringLiteral("cmdNew"));
+    ASSERT_NE(newGame, nullptr);
+    newGame->click();
+    expectNamed(&menu, "new game setup");
+    // The setup's boxes by their captions.
+    for (const char* box : {"Player Name", "Empire Name", "Number of Players:", "Empire Colour:"}) {
+        bool found = false;
+        for (const Announced& n : announced(&menu))
+            found = found || (n.role != QAccessible::StaticText && n.name == QLatin1String(box));
+        EXPECT_TRUE(found) << box;
+    }
+}
+
+TEST(ReaderTree, MapBodiesSayWhatTheCurrentPlayerKnows) {
+    StartedGame started;
+    MapWindow& map = started.map();
+    GameState& g = game();
+    ASSERT_EQ(g.currentPlayer, 1);
+    const int otherHome = [&] {
+        for (int i = 0; i < kPlanets; ++i)
+            if (g.PlanetTable[i].owner == 2) return i;
+        return -1;
+    }();
+    ASSERT_GE(otherHome, 0);
+    g.PlanetTable[otherHome].name = "Hidden Vale";  // named, and not known to player 1
+    expectMapTellsOnlyWhatIsKnown(map, "player 1, only the home planet explored");
+
+    // Player 1 explores the other player's home and a planet of no one's;
+    // selected, the panel shows them too.
+    int neutral = -1;
+    for (int i = 0; i < kPlanets && neutral < 0; ++i)
+        if (g.PlanetTable[i].owner == 0) neutral = i;
+    ASSERT_GE(neutral, 0);
+    g.PlanetTable[otherHome].knownBy[1] = true;
+    g.PlanetTable[neutral].knownBy[1] = true;
+    QTest::keyClick(map.bodies()[otherHome], Qt::Key_Space);
+    expectMapTellsOnlyWhatIsKnown(map, "player 1, two more planets explored");
+
+    // Player 2's turn: player 1's explorations are not theirs.
+    g.currentPlayer = 2;
+    QTest::keyClick(map.bodies()[0], Qt::Key_Space);
+    expectMapTellsOnlyWhatIsKnown(map, "player 2");
+}
+
+TEST(ReaderTree, ColonyScreenAndItsSubScreens) {
+    struct Screen {
+        const char* what;
+        std::function<std::unique_ptr<QWidget>(MapLink&)> make;
+    };
+    const Screen screens[] = {
+        {"colony", [](MapLink& m) { return std::make_unique<ColonyScreen>(nullptr, m); }},
+        {"production", [](MapLink& m) { return std::make_unique<ProductionScreen>(nullptr, m); }},
+        {"construction", [](MapLink& m) { return std::make_unique<ConstructionScreen>(nullptr, m); }},
+        {"research", [](MapLink& m) { return std::make_unique<ResearchScreen>(nullptr, m); }},
+        {"army", [](MapLink& m) { return std::make_unique<ArmyScreen>(nullptr, m); }},
+        {"fleet", [](MapLink& m) { return std::make_unique<FleetScreen>(nullptr, m); }},
+    };
+    for (const Screen& s : screens) {
+        startingColony();
+        FakeMap map;
+        std::unique_ptr<QWidget> screen = s.make(map);
+        screen->show();
+        expectNamed(screen.get(), s.what);
+    }
+    // The research screen's other category.
+    startingColony();
+    FakeMap map;
+    ResearchScreen research(nullptr, map);
+    research.show();
+    for (QPushButton* option : research.findChildren<QPushButton*>())
+        if (option->isCheckable() && !option->isChecked()) option->click();
+    expectNamed(&research, "research, the other category");
+}
+
+TEST(ReaderTree, AboutScreenReadsItsTitle) {
+    AboutScreen about(nullptr, QSize(800, 600));
+    about.show();
+    expectNamed(&about, "about");
+    EXPECT_TRUE(readsText(&about, about.title()->text())) << about.title()->text().toStdString();
+}
+
+TEST(ReaderTree, MessageAndInputBoxes) {
+    onModal([] { messageBox(nullptr, QStringLiteral("The game was saved.")); },
+            [](QDialog* box) {
+                expectNamed(box, "message box");
+                EXPECT_TRUE(readsText(box, QStringLiteral("The game was saved.")));
+            });
+    onModal([] { yesNoWarningBox(nullptr, QStringLiteral("Replace it?")); },
+            [](QDialog* box) { expectNamed(box, "yes/no box"); });
+    onModal([] { nameInputBox(nullptr, QStringLiteral("Name your home planet"), QString(), QString()); },
+            [](QDialog* box) {
+                expectNamed(box, "input box");
+                // The entry box is read by its prompt.
+                QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(box->findChild<QLineEdit*>());
+                ASSERT_NE(entry, nullptr);
+                EXPECT_EQ(entry->text(QAccessible::Name), "Name your home planet");
+            });
+}
