@@ -161,7 +161,7 @@ TEST(MapKeyboard, AFullTurnWithKeysAlone) {
     ASSERT_EQ(game().selectedPlanet, 0);
 
     bool sliderMoved = false, ordered = false;
-    ModalDriver driver(30000);
+    ModalDriver driver;
     driver
         .on("frmColony",
             [&](QWidget* colony) {
@@ -192,7 +192,8 @@ TEST(MapKeyboard, AFullTurnWithKeysAlone) {
             QTest::keyClick(colony, Qt::Key_C, Qt::AltModifier);
         });
     key(Qt::Key_Return);  // Enter on the selected own planet: the colony screen
-    ASSERT_TRUE(QTest::qWaitFor([&] { return driver.finished() && !QApplication::activeModalWidget(); }, 30000))
+    // Every screen has closed by the time the key returns.
+    ASSERT_TRUE(driver.finished() && !QApplication::activeModalWidget())
         << driver.opened.join(',').toStdString() << " " << focusedName().toStdString();
     EXPECT_EQ(driver.opened, (QStringList{"frmColony", "frmProduct", "frmBuild", "frmProduct", "frmColony"}));
     EXPECT_TRUE(sliderMoved);
@@ -202,12 +203,24 @@ TEST(MapKeyboard, AFullTurnWithKeysAlone) {
     EXPECT_EQ(home.order[Residences], 1);
 
     // Back on the map (active again, as a window manager makes it) with the
-    // keyboard on the planet: on to END TURN.
+    // keyboard on the planet: on to END TURN, where player 2 names the home
+    // planet with keys too.
     activate(&map);
     EXPECT_EQ(focused(), map.bodies()[0]);
     ASSERT_TRUE(tabTo("cmdEndTurn"));
+    driver.on("inputBox", [](QWidget*) {
+        key(Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(focused(), QStringLiteral("Far Haven"));
+        key(Qt::Key_Return);
+    });
     key(Qt::Key_Space);
+    EXPECT_TRUE(driver.finished()) << driver.opened.join(',').toStdString();
     EXPECT_EQ(game().currentPlayer, 2);
+    int home2 = -1;
+    for (int i = 0; i < kPlanets; ++i)
+        if (game().PlanetTable[i].owner == 2) home2 = i;
+    ASSERT_GE(home2, 0);
+    EXPECT_EQ(game().PlanetTable[home2].name, "Far Haven");
 }
 
 TEST(IntroKeys, EscapeSpaceAndReturnActAsAClickOtherKeysDoNothing) {
