@@ -95,7 +95,8 @@ ColonyScreen::ColonyScreen(QWidget* owner, MapLink& map)
                                            QRect(2040, row.sliderTop, 3315, row.sliderHeight));
         workers_.figures[i] = valueLabel(this, arrayName("lblSlidPop", i),
                                          QRect(5400, row.figureTop, 1095, 255), Qt::AlignRight);
-        workers_.name(caption, structureCounts_[i], QStringLiteral("built"), i);
+        // The draft has no count: structureCounts_ holds the four structures only.
+        workers_.name(caption, row.count ? structureCounts_[i] : nullptr, QStringLiteral("built"), i);
         connect(workers_.sliders[i], &TrackBar::scrolled, this, [this, i] { sliderMoved(i); });
     }
 

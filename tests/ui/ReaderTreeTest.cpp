@@ -111,6 +111,10 @@ QStringList readerFaults(QWidget* window) {
 
     QStringList faults;
     for (const Announced& n : nodes) {
+        // A plain area (a picture box, a backdrop) has no words of its own: a
+        // name on it was meant for something else.
+        if (n.role == QAccessible::Client && !n.name.isEmpty())
+            faults << QStringLiteral("an area named \"%1\": %2").arg(n.name, n.path);
         if (holdsOthers(n.role)) continue;
         const QString role = QString::number(int(n.role));
         if (n.name.trimmed().isEmpty())
