@@ -252,28 +252,23 @@ TEST(ReaderTree, MapBodiesSayWhatTheCurrentPlayerKnows) {
     MapWindow& map = started.map();
     GameState& g = game();
     ASSERT_EQ(g.currentPlayer, 1);
-    const int otherHome = [&] {
-        for (int i = 0; i < kPlanets; ++i)
-            if (g.PlanetTable[i].owner == 2) return i;
-        return -1;
-    }();
-    ASSERT_GE(otherHome, 0);
-    g.PlanetTable[otherHome].name = "Hidden Vale";  // named, and not known to player 1
-    expectMapTellsOnlyWhatIsKnown(map, "player 1, only the home planet explored");
+    // As the game starts: the home planet known, most of the galaxy not.
+    ASSERT_GE(unknownNames().size(), 20) << unknownNames().join(',').toStdString();
+    expectMapTellsOnlyWhatIsKnown(map, "player 1 as the game starts");
 
-    // Player 1 explores the other player's home and a planet of no one's;
-    // selected, the panel shows them too.
+    // Player 1 explores a planet of no one's; selected, the panel shows it too.
     int neutral = -1;
     for (int i = 0; i < kPlanets && neutral < 0; ++i)
-        if (g.PlanetTable[i].owner == 0) neutral = i;
+        if (g.PlanetTable[i].owner == 0 && !g.PlanetTable[i].knownBy[1]) neutral = i;
     ASSERT_GE(neutral, 0);
-    g.PlanetTable[otherHome].knownBy[1] = true;
     g.PlanetTable[neutral].knownBy[1] = true;
-    QTest::keyClick(map.bodies()[otherHome], Qt::Key_Space);
-    expectMapTellsOnlyWhatIsKnown(map, "player 1, two more planets explored");
+    QTest::keyClick(map.bodies()[neutral], Qt::Key_Space);
+    expectMapTellsOnlyWhatIsKnown(map, "player 1, a planet of no one's explored");
 
-    // Player 2's turn: player 1's explorations are not theirs.
+    // Player 2's turn, with player 1's home selected: player 1's explorations
+    // and home planet are not theirs.
     g.currentPlayer = 2;
+    ASSERT_TRUE(unknownNames().contains(QStringLiteral("New Earth")));
     QTest::keyClick(map.bodies()[0], Qt::Key_Space);
     expectMapTellsOnlyWhatIsKnown(map, "player 2");
 }
