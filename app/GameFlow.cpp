@@ -84,11 +84,11 @@ bool GameFlow::checkResolution() {
     const QSize screen = map_.screenPixels();
     const std::string warning = resolutionWarning(screen.width(), screen.height());
     if (warning.empty()) return true;
-    if (okCancelBox(&map_, QString::fromStdString(warning), QStringLiteral("Screen Resolution")) == Answer::Ok) {
-        messageBox(&map_, QStringLiteral("You Have Been Warned!"));
+    if (okCancelBox(&map_, QString::fromStdString(warning), tr("Screen Resolution")) == Answer::Ok) {
+        messageBox(&map_, tr("You Have Been Warned!"));
         return true;
     }
-    messageBox(&map_, QStringLiteral("Remember to Change to 800 x 600 screen resolution."));
+    messageBox(&map_, tr("Remember to Change to 800 x 600 screen resolution."));
     return false;
 }
 
@@ -139,7 +139,7 @@ void GameFlow::layOutGalaxy() {
 }
 
 void GameFlow::newGame() {
-    if (yesNoWarningBox(&map_, QStringLiteral("Abandon the current game and start a new one?"), QString(),
+    if (yesNoWarningBox(&map_, tr("Abandon the current game and start a new one?"), QString(),
                         Answer::No) != Answer::Yes) {
         map_.activate();
         return;

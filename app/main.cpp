@@ -10,6 +10,7 @@
 #include "audio/rules/modSound.h"
 #include "platform/CommandLine.h"
 #include "platform/Fonts.h"
+#include "platform/Language.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     heldMessages().clear();
 
     QApplication::setApplicationName(QStringLiteral("Starvault"));
+    sv::useLanguage(sv::desktopLanguage());
     sv::loadGameFonts();
     sv::modSound::setProgramFolder(sv::findDataFolder(QCoreApplication::applicationDirPath().toStdString()));
     QApplication::setWindowIcon(sv::pictures::named("icon_64.png"));

@@ -61,7 +61,7 @@ void AboutLabel::mousePressEvent(QMouseEvent* e) {
 AboutScreen::AboutScreen(QWidget* owner, QSize screenPixels)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About: Starvault"));
+    setWindowTitle(tr("About: Starvault"));
     setModal(true);
     const QSize size = twipSize(kWidth, kHeight).boundedTo(screenPixels);
     if (size == screenPixels) {
@@ -82,7 +82,7 @@ AboutScreen::AboutScreen(QWidget* owner, QSize screenPixels)
 
     // Load: the title at 200 and 8.25 points, the credits just below the
     // bottom edge, then the three timers.
-    lblTitle_ = new AboutLabel(QStringLiteral("ABOUT: STARVAULT"), this);
+    lblTitle_ = new AboutLabel(tr("ABOUT: STARVAULT"), this);
     lblTitle_->setObjectName(QStringLiteral("lblTitle"));
     lblTitle_->setTextFormat(Qt::PlainText);
     lblTitle_->setAlignment(Qt::AlignCenter);

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "audio/rules/modSound.h"
+#include "core/Texts.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/GameTimer.h"
@@ -50,7 +51,7 @@ IntroWindow::IntroWindow(QSize screenPixels, QWidget* owner, const QString& prog
       worldPictures_(programFolder),
       canvas_(screenPixels) {
     setObjectName(QStringLiteral("frmIntro"));
-    setWindowTitle(QStringLiteral("Intro"));
+    setWindowTitle(tr("Intro"));
     setModal(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
@@ -225,7 +226,9 @@ void IntroWindow::setWorldPicture(int index) {
 }
 
 void IntroWindow::setTitleText(std::string_view text) {
-    lblTitle_->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    // The cards come from the intro's table; empty ones hide the title.
+    const std::string card(text);
+    lblTitle_->setText(card.empty() ? QString() : QString::fromStdString(gameText("sv::IntroCards", card.c_str())));
     fitTitle();
 }
 

@@ -1,6 +1,9 @@
 #include "platform/Controls.h"
 
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QRegularExpression>
 
 #include "core/Int16.h"
 #include "platform/FocusMark.h"
@@ -45,6 +48,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, QRect twips, const QStri
     l->setStyleSheet(labelStyle(textColour, true));
     l->setProperty("svTextColour", textColour);
     l->setProperty("svBorder", true);
+    fitToControl(l);
     return l;
 }
 
@@ -62,13 +66,53 @@ QLabel* titleLabel(QWidget* parent, const QString& name, QRect twips, const QStr
     auto* l = makeLabel(parent, name, twips, text, Qt::black, Qt::AlignHCenter, kTitlePoints);
     l->setStyleSheet(labelStyle(Qt::black, false));
     l->setProperty("svBorder", false);
+    fitToControl(l);
     return l;
+}
+
+QSize textRoom(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        const int padding = label->property("svBorder").isValid() ? 4 : 0;  // the labels built here
+        return QSize(label->contentsRect().width() - 2 * label->margin() - label->indent() - padding,
+                     label->contentsRect().height() - 2 * label->margin());
+    }
+    return control->contentsRect().size() - QSize(4, 2);  // the button's edge
+}
+
+QSize textRoom(const QComboBox* list) {
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    return field.size() - QSize(list->iconSize().width() + 8, 0);  // the entry's flag and padding
+}
+
+QString shownText(const QString& caption) {
+    static const QRegularExpression marked(QStringLiteral("&(.)"));
+    return QString(caption).replace(marked, QStringLiteral("\\1"));
+}
+
+void fitToControl(QLabel* label) {
+    label->ensurePolished();  // its style sheet sets the room
+    label->setFont(fittingFont(label->font(), label->text(), textRoom(label), label->wordWrap()));
+}
+
+void fitToControl(QPushButton* button) {
+    button->ensurePolished();
+    button->setFont(fittingFont(button->font(), shownText(button->text()), textRoom(button), false));
+}
+
+void fitToControl(QComboBox* list) {
+    list->ensurePolished();
+    QFont font = list->font();
+    for (int i = 0; i < list->count(); ++i) font = fittingFont(font, list->itemText(i), textRoom(list), false);
+    list->setFont(font);
 }
 
 void setFittingText(QLabel* label, const QString& text) {
     if (!label->property("svAlign").isValid()) label->setProperty("svAlign", int(label->alignment()));
     const auto own = Qt::Alignment(label->property("svAlign").toInt());
-    const int room = label->contentsRect().width() - 2 * label->margin() - label->indent() - 4;  // padding
+    const int room = textRoom(label).width();
     const bool fits = label->fontMetrics().horizontalAdvance(text) <= room;
     label->setAlignment(fits ? own : (own & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft);
     label->setText(text);
@@ -93,6 +137,7 @@ QPushButton* flatButton(QWidget* parent, const QString& name, QRect twips, const
                                     " background: %3; padding: 0px; }"
                                     "QPushButton:pressed { background: %4; }")
                          .arg(text.name(), edge.name(), face.name(), pressed.name()));
+    fitToControl(b);
     installFocusMark();
     return b;
 }

@@ -1,5 +1,6 @@
 #include "platform/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
@@ -170,7 +171,7 @@ private:
         // A folder is opened, not replaced.
         if (info.isDir() || !(info.exists() || info.isSymLink())) return true;
         return yesNoWarningBox(this,
-                               QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(info.fileName()),
+                               QCoreApplication::translate("sv::Dialogs", "%1 already exists.\nDo you want to replace it?").arg(info.fileName()),
                                windowTitle(), Answer::No) == Answer::Yes;
     }
 };

@@ -50,14 +50,24 @@ static int textWidth(const QFont& font, const QString& text) {
     return std::max(m.horizontalAdvance(text), m.boundingRect(text).width());
 }
 
-QFont fittingFont(const QFont& font, const QString& text, int width) {
-    if (textWidth(font, text) <= width) return font;
+bool textFits(const QFont& font, const QString& text, QSize room, bool wrap) {
+    if (!wrap) return textWidth(font, text) <= room.width();
+    const QRect used = QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text);
+    return used.width() <= room.width() && used.height() <= room.height();
+}
+
+QFont fittingFont(const QFont& font, const QString& text, QSize room, bool wrap) {
+    if (textFits(font, text, room, wrap)) return font;
     QFont smaller = font;
     for (int size = QFontInfo(font).pixelSize() - 1; size >= 1; --size) {
         smaller.setPixelSize(size);
-        if (textWidth(smaller, text) <= width) break;
+        if (textFits(smaller, text, room, wrap)) break;
     }
     return smaller;
+}
+
+QFont fittingFont(const QFont& font, const QString& text, int width) {
+    return fittingFont(font, text, QSize(width, 0), false);
 }
 
 }  // namespace sv

@@ -20,5 +20,10 @@ QFont cardFont(double points);
 // The font as it is where the text fits in `width` pixels; otherwise the
 // same font at the largest pixel size at which the text fits (1 at least).
 QFont fittingFont(const QFont& font, const QString& text, int width);
+// The same for a room: the text on one line within its width, or with wrap
+// broken at spaces into lines that all lie within it.
+QFont fittingFont(const QFont& font, const QString& text, QSize room, bool wrap);
+// Whether the text fits the room in that font.
+bool textFits(const QFont& font, const QString& text, QSize room, bool wrap);
 
 }  // namespace sv

@@ -1,5 +1,6 @@
 #include "save/SavedGames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -9,7 +10,11 @@
 namespace sv {
 
 namespace {
-const QString kFilter = QStringLiteral("Saved Games (*.sav)|*.sav");
+// The dialogs' titles and the file kind they list, translated in the player's language.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(sv::SavedGames)
+};
+QString filter() { return Texts::tr("Saved Games (*.sav)|*.sav"); }
 
 QString& folderOverride() {
     static QString folder;
@@ -35,18 +40,18 @@ QString dialogFolder() {
 }  // namespace
 
 std::optional<save::SavedGame> chooseSavedGame(QWidget* parent) {
-    const QString path = fileDialog(parent, QStringLiteral("Load Saved Game File"), kFilter, false, dialogFolder());
+    const QString path = fileDialog(parent, Texts::tr("Load Saved Game File"), filter(), false, dialogFolder());
     if (path.isEmpty()) return std::nullopt;
     save::LoadResult r = save::readFile(path);
     if (!r.game) {
-        messageBox(parent, save::loadMessage(path, r), QStringLiteral("Load Game"));
+        messageBox(parent, save::loadMessage(path, r), Texts::tr("Load Game"));
         return std::nullopt;
     }
     return std::move(r.game);
 }
 
 void saveGameAs(QWidget* parent, const save::SavedGame& game) {
-    QString path = fileDialog(parent, QStringLiteral("Save Game File"), kFilter, true, dialogFolder());
+    QString path = fileDialog(parent, Texts::tr("Save Game File"), filter(), true, dialogFolder());
     if (path.isEmpty()) return;
     path = save::withSavExtension(path);
     save::removeStaleTemporaries(QFileInfo(path).absolutePath());

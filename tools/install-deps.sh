@@ -8,6 +8,8 @@ PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev libxcb1-dev libgl-dev libsdl2-dev libfluidsynth-dev libglib2.0-dev libebur128-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # translations: lupdate and lrelease; Qt's own catalogues for its dialogs
+  qt6-l10n-tools qt6-translations-l10n
   # run: SoundFont for the music, fonts embedded into the program
   timgm6mb-soundfont fonts-liberation fonts-roboto-unhinted
   # run: fallback faces for players' names in other scripts (CJK) and emoji

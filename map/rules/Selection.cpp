@@ -1,20 +1,28 @@
 #include "map/rules/Selection.h"
 
+#include "core/Texts.h"
+
 namespace sv {
 
 const char* planetClassText(int planet) {
     static const char* const kClasses[] = {
-        "Terran Class Planet", "Ocean Class Planet",  "Gaia Class Planet",
-        "Desert Class Planet", "Barren Class Planet", "Toxic Class Planet",
-        "Inferno Class Planet", "Ringed Gaseous Class Planet", "Lunar Gaseous Class Planet"};
+        SV_TEXT_NOOP("sv::Selection", "Terran Class Planet"), SV_TEXT_NOOP("sv::Selection", "Ocean Class Planet"),
+        SV_TEXT_NOOP("sv::Selection", "Gaia Class Planet"), SV_TEXT_NOOP("sv::Selection", "Desert Class Planet"),
+        SV_TEXT_NOOP("sv::Selection", "Barren Class Planet"), SV_TEXT_NOOP("sv::Selection", "Toxic Class Planet"),
+        SV_TEXT_NOOP("sv::Selection", "Inferno Class Planet"),
+        SV_TEXT_NOOP("sv::Selection", "Ringed Gaseous Class Planet"),
+        SV_TEXT_NOOP("sv::Selection", "Lunar Gaseous Class Planet")};
     return kClasses[planet / 3];
 }
 
 namespace {
-void showOwner(PanelInfo& info, const Player& owner) {
+void showOwner(PanelInfo& info, const GameState& g, int slot) {
+    const Player& owner = g.PlayerTable[slot];
     info.background = owner.colour;
-    info.nation = owner.nation;
-    info.leader = owner.leader;
+    // Slot 0 holds no player: its names, as the game gives them, are the game's words.
+    const bool independent = slot == 0 && owner.nation == "Independent" && owner.leader == "None";
+    info.nation = independent ? gameText("sv::Selection", "Independent") : owner.nation;
+    info.leader = independent ? gameText("sv::Selection", "None") : owner.leader;
 }
 }  // namespace
 
@@ -22,25 +30,25 @@ PanelInfo planetInfo(const GameState& g, int planet) {
     const Planet& p = g.PlanetTable[planet];
     PanelInfo info;
     if (g.currentPlayer >= 1 && g.currentPlayer <= kMaxPlayers && p.knownBy[g.currentPlayer]) {
-        showOwner(info, g.PlayerTable[p.owner]);
+        showOwner(info, g, p.owner);
         info.name = p.name;
         info.selectedPlanet = planet;
     } else {
         info.background = rgb(0, 0, 0);
-        info.nation = "UNEXPLORED";
+        info.nation = gameText("sv::Selection", "UNEXPLORED");
         info.leader = "???";
-        info.name = "UNKNOWN";
+        info.name = gameText("sv::Selection", "UNKNOWN");
     }
-    info.description = planetClassText(planet);
+    info.description = gameText("sv::Selection", planetClassText(planet));
     return info;
 }
 
 PanelInfo sunInfo(const GameState& g, int sun) {
     PanelInfo info;
-    info.nation = "It's a Star!";
+    info.nation = gameText("sv::Selection", "It's a Star!");
     info.name = g.SunNames[sun];
-    info.leader = "Nobody";
-    info.description = "Yellow Medium Sized Star";
+    info.leader = gameText("sv::Selection", "Nobody");
+    info.description = gameText("sv::Selection", "Yellow Medium Sized Star");
     return info;
 }
 
@@ -48,14 +56,14 @@ PanelInfo asteroidInfo(const GameState& g, int field) {
     const AsteroidField& a = g.AsteroidTable[field];
     PanelInfo info;
     if (a.known) {
-        showOwner(info, g.PlayerTable[a.owner]);
+        showOwner(info, g, a.owner);
         info.name = a.name;
     } else {
-        info.nation = "UNEXPLORED";
-        info.leader = "N/A";
-        info.name = "N/A";
+        info.nation = gameText("sv::Selection", "UNEXPLORED");
+        info.leader = gameText("sv::Selection", "N/A");
+        info.name = gameText("sv::Selection", "N/A");
     }
-    info.description = "Orbiting Asteroids";
+    info.description = gameText("sv::Selection", "Orbiting Asteroids");
     return info;
 }
 
