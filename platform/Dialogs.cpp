@@ -1,5 +1,7 @@
 #include "platform/Dialogs.h"
 
+#include <QAbstractItemView>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
@@ -7,6 +9,7 @@
 #include <QInputDialog>
 #include <QLayout>
 #include <QScreen>
+#include <QUrl>
 #include <algorithm>
 #include <QMessageBox>
 #include <QPushButton>
@@ -135,8 +138,35 @@ private:
 };
 }  // namespace
 
+namespace {
+// The side bar names a folder after itself, and names it again whenever the
+// folder's entry changes on disk; the place keeps its own name throughout.
+void addPlace(QFileDialog& dlg, const Place& place) {
+    const QUrl url = QUrl::fromLocalFile(QDir::cleanPath(place.folder));
+    QList<QUrl> urls = dlg.sidebarUrls();
+    urls.removeAll(url);
+    urls.prepend(url);
+    dlg.setSidebarUrls(urls);
+    auto* sidebar = dlg.findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+    QAbstractItemModel* model = sidebar ? sidebar->model() : nullptr;
+    if (!model) return;
+    auto name = [model, url, text = place.name] {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex entry = model->index(row, 0);
+            const QMap<int, QVariant> roles = model->itemData(entry);
+            const bool ours = std::any_of(roles.begin(), roles.end(), [&](const QVariant& v) {
+                return v.typeId() == QMetaType::QUrl && v.toUrl() == url;
+            });
+            if (ours && entry.data().toString() != text) model->setData(entry, text);
+        }
+    };
+    name();
+    QObject::connect(model, &QAbstractItemModel::dataChanged, sidebar, name);
+}
+}  // namespace
+
 QString fileDialog(QWidget* parent, const QString& title, const QString& filter, bool save,
-                   const QString& folder) {
+                   const QString& folder, const std::optional<Place>& place) {
     guardModalInput();
     const NoSettingsWritten noSettings;
     QFileDialog dlg(parent, title, folder, qtFileFilter(filter));
@@ -148,6 +178,7 @@ QString fileDialog(QWidget* parent, const QString& title, const QString& filter,
     dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (place) addPlace(dlg, *place);
     const int r = dlg.exec();
     returnKeyboardTo(parent);
     if (r != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
