@@ -23,9 +23,24 @@ QString savedGamesFolder() {
 
 void setSavedGamesFolder(const QString& folder) { folderOverride() = folder; }
 
+namespace {
+// The folder as the dialogs' side bar shows it; made when missing, as the
+// side bar shows only folders that exist.
+Place savedGamesPlace() {
+    const QString folder = savedGamesFolder();
+    if (!folder.isEmpty()) QDir().mkpath(folder);
+    return {QStringLiteral("Saved games"), folder};
+}
+}  // namespace
+
 std::optional<save::SavedGame> chooseSavedGame(QWidget* parent) {
-    const QString path = fileDialog(parent, QStringLiteral("Load Saved Game File"), kFilter, false, savedGamesFolder());
+    const QString path = fileDialog(parent, QStringLiteral("Load Saved Game File"), kFilter, false, savedGamesFolder(),
+                                    savedGamesPlace());
     if (path.isEmpty()) return std::nullopt;
+    return readSavedGame(parent, path);
+}
+
+std::optional<save::SavedGame> readSavedGame(QWidget* parent, const QString& path) {
     save::LoadResult r = save::readFile(path);
     if (!r.game) {
         messageBox(parent, save::loadMessage(path, r), QStringLiteral("Load Game"));
@@ -35,7 +50,7 @@ std::optional<save::SavedGame> chooseSavedGame(QWidget* parent) {
 }
 
 void saveGameAs(QWidget* parent, const save::SavedGame& game) {
-    QString path = fileDialog(parent, QStringLiteral("Save Game File"), kFilter, true, savedGamesFolder());
+    QString path = fileDialog(parent, QStringLiteral("Save Game File"), kFilter, true, savedGamesFolder(), savedGamesPlace());
     if (path.isEmpty()) return;
     path = save::withSavExtension(path);
     if (auto failed = save::writeFile(path, game)) messageBox(parent, save::saveFailureMessage(path, *failed));
