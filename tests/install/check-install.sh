@@ -11,12 +11,13 @@
 #   check-install.sh package BUILD   cpack -G DEB; checks the package's file list, its
 #                                    relations, the hardening of its program and
 #                                    lintian's verdict
+# KEEP_SCRATCH=1 keeps the scratch folder (the traces, the package) for a look.
 set -euo pipefail
 mode=$1
 build=$(cd "$2" && pwd)
 source=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d)
-trap '[ -n "${KEEP_SCRATCH:-}" ] || rm -rf "$scratch"' EXIT
+trap 'if [ -n "${KEEP_SCRATCH:-}" ]; then echo "kept $scratch" >&2; else rm -rf "$scratch"; fi' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 mime_type=application/x-starvault-saved-game
