@@ -72,7 +72,7 @@ IntroWindow::IntroWindow(QSize screenPixels, QWidget* owner, const QString& prog
     lblTitle_ = new IntroPicture(this, QStringLiteral("lblTitle"), true);
     connect(lblTitle_, &IntroPicture::clicked, this, &IntroWindow::clickWindow);
     lblTitle_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblTitle_->setFont(cardFont(36));
+    lblTitle_->setFont(cardFont(titlePoints_));
     setTitleLevel(0);
     for (int k = 0; k < kShips; ++k) {
         imgShip_[k] = new IntroPicture(this, arrayName("imgShip", k), false);
@@ -226,9 +226,20 @@ void IntroWindow::setWorldPicture(int index) {
 
 void IntroWindow::setTitleText(std::string_view text) {
     lblTitle_->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    fitTitle();
 }
 
-void IntroWindow::setTitlePoints(int points) { lblTitle_->setFont(cardFont(points)); }
+void IntroWindow::setTitlePoints(int points) {
+    titlePoints_ = points;
+    fitTitle();
+}
+
+// A card at its size, or at the largest size at which it fits on the screen
+// (the story cards keep the title's 50 pt after a click during the title).
+void IntroWindow::fitTitle() {
+    const QFont font = fittingFont(cardFont(titlePoints_), lblTitle_->text(), screen_.width());
+    if (font != lblTitle_->font()) lblTitle_->setFont(font);
+}
 
 void IntroWindow::setTitleVisible(bool visible) { lblTitle_->setVisible(visible); }
 

@@ -92,6 +92,7 @@ private:
     void closeAndShowStartMenu() override;
 
     IntroPicture* picture(intro::Picture p, int index) const;
+    void fitTitle();
     void onTick(intro::Timer t);
     void refresh();
     void runFastClock();
@@ -106,6 +107,7 @@ private:
     bool leaving_ = false;
     bool pressed_ = false;
     int scrollTicks_ = 0;
+    int titlePoints_ = 36;  // the cards' size before fitting
 
     IntroPicture* lblTitle_ = nullptr;
     IntroPicture* imgWorld_ = nullptr;

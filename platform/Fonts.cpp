@@ -1,6 +1,9 @@
 #include "platform/Fonts.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <algorithm>
 #include <cmath>
 
 namespace sv {
@@ -50,5 +53,21 @@ static QFont makeFont(const QString& family, double points) {
 
 QFont screenFont(double points) { return makeFont(g_screenFamily, points); }
 QFont cardFont(double points) { return makeFont(g_cardFamily, points); }
+
+// The room a line of text takes: its advance, or its ink where that reaches further.
+static int textWidth(const QFont& font, const QString& text) {
+    const QFontMetrics m(font);
+    return std::max(m.horizontalAdvance(text), m.boundingRect(text).width());
+}
+
+QFont fittingFont(const QFont& font, const QString& text, int width) {
+    if (textWidth(font, text) <= width) return font;
+    QFont smaller = font;
+    for (int size = QFontInfo(font).pixelSize() - 1; size >= 1; --size) {
+        smaller.setPixelSize(size);
+        if (textWidth(smaller, text) <= width) break;
+    }
+    return smaller;
+}
 
 }  // namespace sv

@@ -27,4 +27,8 @@ QFont screenFont(double points);
 // The intro cards' face.
 QFont cardFont(double points);
 
+// The font as it is where the text fits in `width` pixels; otherwise the
+// same font at the largest pixel size at which the text fits (1 at least).
+QFont fittingFont(const QFont& font, const QString& text, int width);
+
 }  // namespace sv

@@ -150,6 +150,7 @@ QImage paintBlast(char series, int frame) {
 namespace {
 constexpr std::array<QSize, 10> kMissileSize{{{5, 29}, {5, 28}, {6, 28}, {11, 42}, {24, 59},
                                               {13, 47}, {30, 30}, {24, 79}, {14, 30}, {15, 25}}};
+constexpr float kStreak = 0.5f;
 }
 
 QImage paintMissile(int k) {
@@ -157,11 +158,14 @@ QImage paintMissile(int k) {
     const int w = size.width(), h = size.height();
     QImage img(w, h, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
-    const float hw = w / 2.f;
+    // The fire fills the picture's width but stays a streak, no wider than
+    // kStreak times its length: the square picture of missile 6 holds a
+    // narrow streak down its middle.
+    const float hw = std::min(w / 2.f, h * kStreak / 2.f);
     const float headY = h - std::max(hw, 1.5f);  // the burning head, at the foot: it falls
     for (int py = 0; py < h; ++py) {
         for (int px = 0; px < w; ++px) {
-            const float x = px + 0.5f - hw;
+            const float x = px + 0.5f - w / 2.f;
             const float y = py + 0.5f;
             const float u = clamp01(y / headY);  // 0 at the tail's end, 1 at the head
             const float n = valueFbm(px * 0.5f, py * 0.18f, float(k), 3, 313);

@@ -214,9 +214,24 @@ void IntroMachine::tickStarScroll() {
     }
 }
 
+int placementRoom(double spanX, double spanY, int distance) {
+    const auto along = [distance](double span) { return int(std::floor(std::fabs(span) / distance)) + 1; };
+    return along(spanX) * along(spanY);
+}
+
+int startingDistance(double spanX, double spanY) {
+    int distance = kTargetDistance;
+    while (distance > 1 && placementRoom(spanX, spanY, distance) < kPlacementRoom) --distance;
+    return distance;
+}
+
 void IntroMachine::placeTargets() {
     const double L = world_.left, T = world_.top;
     const double W = world_.width, H = world_.height;
+    // The draws below spread over W - L by H - T twips (negative when the
+    // picture's left or top lies beyond its width or height).
+    const int start = startingDistance(W - L, H - T);
+    const int attemptsPerDistance = start == kTargetDistance ? kAttemptsPerDistance : kAttemptsPerNarrowDistance;
     int i = 0;
     int scale = 1000;
     int refusedHere = 0;
@@ -229,7 +244,7 @@ void IntroMachine::placeTargets() {
         moveTarget(i, x, y);
         ++lastAttempts_;
 
-        const bool refused = refuses(i, x, y, kTargetDistance * scale / 1000.0);
+        const bool refused = refuses(i, x, y, start * scale / 1000.0);
         if (!refused) {
             move(Picture::Missile, i, missile_[i], target_[i].left + target_[i].width / 2.0, 0);
         }
@@ -237,8 +252,8 @@ void IntroMachine::placeTargets() {
         show(Picture::Missile, 0, missile_[0], true);
         view_.play(Sound::Missile);
         if (refused) {
-            // A screen too small for ten targets apart: ease the distance.
-            if (++refusedHere >= kAttemptsPerDistance) {
+            // Ten targets apart do not fit at this distance: ease it.
+            if (++refusedHere >= attemptsPerDistance) {
                 scale = scale * 3 / 4;
                 refusedHere = 0;
             }
@@ -247,7 +262,7 @@ void IntroMachine::placeTargets() {
             refusedHere = 0;
         }
     }
-    lastScale_ = scale;
+    lastDistance_ = start * scale / 1000.0;
 }
 
 bool IntroMachine::refuses(int i, double x, double y, double distance) const {

@@ -121,11 +121,27 @@ struct Layout {
     int titleHeight = 840;
 };
 
-// Target placement: a refused place is tried again; after this many refusals
-// for one target the distance rule eases by a quarter, so placement ends on
-// any screen. On 800 x 600 and larger screens the full distance always fits.
-constexpr int kAttemptsPerDistance = 200;
+// Target placement: a refused place is tried again. The targets keep
+// kTargetDistance apart where the placing area has room for kPlacementRoom
+// targets that far apart (an 800 x 600 screen has room for 42), and the
+// distance eases by a quarter after kAttemptsPerDistance refusals for one
+// target. On other screens the area can be far smaller (at 1920 x 1080 it
+// holds four targets 1000 twips apart): there placement starts at the largest
+// distance that leaves room for kPlacementRoom and eases after
+// kAttemptsPerNarrowDistance refusals, so a volley takes a few dozen attempts
+// at any size.
 constexpr int kTargetDistance = 1000;
+constexpr int kPlacementRoom = 40;
+constexpr int kAttemptsPerDistance = 200;
+constexpr int kAttemptsPerNarrowDistance = 20;
+
+// How many targets fit pairwise `distance` apart on one axis in draws that
+// spread over spanX by spanY twips.
+int placementRoom(double spanX, double spanY, int distance);
+// The distance placement starts from for that area: kTargetDistance if it
+// leaves room for kPlacementRoom targets, else the largest whole distance
+// that does (1 where none does: whole-twip places are then never near).
+int startingDistance(double spanX, double spanY);
 
 class IntroMachine {
 public:
@@ -171,9 +187,9 @@ public:
     const Control& brightStar(int k) const { return star_[k]; }
     int targetFrame(int k) const { return targetFrame_[k]; }
     const Layout& layout() const { return layout_; }
-    // Placement attempts of the last PlaceTargets, and how far its distance eased (1000 = none).
+    // Placement attempts of the last PlaceTargets, and the distance its last target kept.
     int lastPlacementAttempts() const { return lastAttempts_; }
-    int lastPlacementScale() const { return lastScale_; }
+    double lastPlacementDistance() const { return lastDistance_; }
 
     // Puts the stars at given places (tests and benchmarks).
     void setStar(int i, int x, int y) {
@@ -251,7 +267,7 @@ private:
     std::array<Control, kShips> ship_{};
     std::array<Control, kBrightStars> star_{};
     int lastAttempts_ = 0;
-    int lastScale_ = 1000;
+    double lastDistance_ = kTargetDistance;
 };
 
 // Timers on a simulated clock: fires the running timers in the order their

@@ -15,6 +15,7 @@
 #include "audio/engine/GameMixer.h"
 #include "audio/engine/rules/MidiFile.h"
 #include "audio/rules/modSound.h"
+#include "intro/rules/IntroMachine.h"
 
 using namespace sv;
 
@@ -130,3 +131,79 @@ TEST_P(GameTrack, RendersAtTheGameLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Music, GameTrack, ::testing::Range(1, 7), trackName);
+
+namespace {
+
+// Plays the intro without a click on the simulated clock and tells how long
+// it runs from the sad track's start to the start menu.
+class IntroTiming : public intro::IntroView {
+public:
+    explicit IntroTiming(int widthPixels, int heightPixels) {
+        intro::Layout layout;
+        layout.width = widthPixels * 15;
+        layout.height = heightPixels * 15;
+        machine_.load(layout);
+        machine_.activate(true);
+        clock_.runWhile([this] { return !machine_.closed(); }, 60 * 60 * 1000);
+    }
+    double sadSeconds() const { return (closedAt_ - sadAt_) / 1000.0; }
+
+private:
+    void setTimer(intro::Timer t, int ms) override { clock_.set(t, ms); }
+    void setPictureVisible(intro::Picture, int, bool) override {}
+    void movePicture(intro::Picture, int, double, double) override {}
+    void setTargetFrame(int, intro::Series, int) override {}
+    void setWorldPicture(int) override {}
+    void setTitleText(std::string_view) override {}
+    void setTitlePoints(int) override {}
+    void setTitleVisible(bool) override {}
+    void setTitleLevel(int) override {}
+    void clearDrawing() override {}
+    void drawPoint(int, int, int) override {}
+    void setBackground(int) override {}
+    void play(intro::Sound s) override {
+        if (s == intro::Sound::IntroSad) sadAt_ = clock_.now();
+    }
+    void closeAndShowStartMenu() override { closedAt_ = clock_.now(); }
+
+    Random random_{7};
+    intro::IntroMachine machine_{*this, random_, [] { return std::uint64_t(43200); }};
+    intro::TickClock clock_{machine_};
+    std::int64_t sadAt_ = 0, closedAt_ = 0;
+};
+
+}  // namespace
+
+// The intro plays "Intro Sad" once, when the bombardment ends; the epilogue
+// then lasts longer the taller the screen (the ships cross it). At the
+// timers' own speed the track sounds (peaks above -50 dBFS) until at most a
+// few seconds before the start menu on the screens the game meets, up to
+// 1920 x 1080.
+TEST(IntroSadTrack, SoundsUntilTheIntroEndsOnScreensUpTo1920x1080) {
+    std::vector<std::uint8_t> midi = builtTrack("IntroSad.mid");
+    const auto summary = summarizeMidi(midi.data(), midi.size());
+    ASSERT_TRUE(summary);
+    GameMixer mixer;
+    ASSERT_TRUE(mixer.loadSoundFont(installedGameSoundFont(),
+                                    {(QCoreApplication::applicationDirPath() + "/Music/IntroSad.mid").toStdString()}));
+    ASSERT_TRUE(mixer.openTrack(std::move(midi), summary->lastEventTick));
+    mixer.play();
+    constexpr int kBlock = 1024;
+    std::vector<float> block(2 * kBlock);
+    long rendered = 0, lastAudible = 0;
+    const long most = static_cast<long>((summary->seconds + 10) * GameMixer::kSampleRate);
+    while (mixer.mode() == GameMixer::Mode::Playing && rendered < most) {
+        mixer.render(block.data(), kBlock);
+        rendered += kBlock;
+        for (float v : block)
+            if (std::fabs(v) > 0.003f) lastAudible = rendered;
+    }
+    const double sounds = double(lastAudible) / GameMixer::kSampleRate;
+    std::printf("  Intro Sad sounds for %.1f s\n", sounds);
+    for (auto [w, h] : {std::pair{800, 600}, std::pair{1280, 1024}, std::pair{1920, 1080}}) {
+        const double intro = IntroTiming(w, h).sadSeconds();
+        std::printf("  %4d x %4d: %.1f s from its start to the start menu, silence %.1f s\n", w, h, intro,
+                    std::max(0.0, intro - sounds));
+        EXPECT_GE(sounds, intro - 3.0) << w << " x " << h;
+    }
+}

@@ -4,10 +4,14 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <QTest>
 
+#include "assets/paint/IntroArt.h"
 #include "intro/IntroWindow.h"
+#include "platform/Fonts.h"
 #include "platform/Twips.h"
 
 using namespace sv;
@@ -42,6 +46,30 @@ TEST(IntroWindow, ThePictureStoreHoldsEveryPictureAtItsSize) {
     EXPECT_EQ(pics.brightStar().size(), QSize(64, 32));
 }
 
+TEST(IntroWindow, EveryMissileIsAFallingStreakOfFire) {
+    IntroPics pics;
+    for (int k = 0; k < kTargets; ++k) {
+        const QImage img = pics.missile(k).toImage();
+        // The fire that shows (alpha above 32): much taller than wide, its
+        // hottest point in the lower half (the head leads, the tail trails).
+        QRect fire;
+        QPoint hottest;
+        int heat = -1;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb p = img.pixel(x, y);
+                if (qAlpha(p) <= 32) continue;
+                fire |= QRect(x, y, 1, 1);
+                if (qGray(p) * qAlpha(p) > heat) {
+                    heat = qGray(p) * qAlpha(p);
+                    hottest = {x, y};
+                }
+            }
+        EXPECT_GE(fire.height(), 1.6 * fire.width()) << "missile " << k << ": " << fire.width() << " x " << fire.height();
+        EXPECT_GE(hottest.y(), img.height() / 2) << "missile " << k;
+    }
+}
+
 TEST(IntroWindow, TheWorldPicturesBesideTheProgramAreReadAsGif) {
     const WorldPictures pics(programFolder());
     EXPECT_EQ(pics.size(), QSize(553, 435));
@@ -51,6 +79,53 @@ TEST(IntroWindow, TheWorldPicturesBesideTheProgramAreReadAsGif) {
     const WorldPictures missing(QStringLiteral("/nonexistent"));
     EXPECT_TRUE(missing.size().isEmpty());
     for (int k = 0; k < kWorldPictures; ++k) EXPECT_TRUE(missing.at(k).isNull()) << k;
+}
+
+// Specks: opaque pixels that differ from each of their eight neighbours by
+// more than 60 levels in some channel (a dot that stands out of its ground).
+int specks(const QImage& picture) {
+    const QImage img = picture.convertToFormat(QImage::Format_ARGB32);
+    auto apart = [](QRgb a, QRgb b) {
+        return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+    };
+    int n = 0;
+    for (int y = 1; y + 1 < img.height(); ++y)
+        for (int x = 1; x + 1 < img.width(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            bool alone = qAlpha(c) == 255;
+            for (int dy = -1; dy <= 1 && alone; ++dy)
+                for (int dx = -1; dx <= 1 && alone; ++dx)
+                    if (dx != 0 || dy != 0) alone = apart(c, img.pixel(x + dx, y + dy)) > 60;
+            n += alone;
+        }
+    return n;
+}
+
+// The GIF files keep the look of the pictures as painted: no specks that
+// the painting does not have, and colours close to the painted ones.
+TEST(IntroWindow, TheWorldPicturesKeepThePaintedLookWithoutSpecks) {
+    const WorldPictures pics(programFolder());
+    for (int k = 0; k < kWorldPictures; ++k) {
+        const QImage painted = paint::paintWorld(k).convertToFormat(QImage::Format_ARGB32);
+        const QImage read = pics.at(k).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(read.size(), painted.size()) << k;
+        const int inGif = specks(read), inPainting = specks(painted);
+        EXPECT_LE(inGif, inPainting + 10) << paint::introFile::world(k).toStdString();
+        double off = 0;
+        int opaque = 0;
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x) {
+                const QRgb a = painted.pixel(x, y), b = read.pixel(x, y);
+                if (qAlpha(a) < 255 || qAlpha(b) < 255) continue;
+                off += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+                ++opaque;
+            }
+        EXPECT_GT(opaque, painted.width() * painted.height() / 3) << k;
+        EXPECT_LT(off / (3.0 * std::max(opaque, 1)), 3.5) << paint::introFile::world(k).toStdString();
+        std::printf("  %-12s specks %4d (painted %4d), mean colour difference %.2f levels\n",
+                    paint::introFile::world(k).toStdString().c_str(), inGif, inPainting,
+                    off / (3.0 * std::max(opaque, 1)));
+    }
 }
 
 TEST(IntroWindow, WithoutClicksTheIntroEndsInTheStartMenu) {
@@ -98,6 +173,57 @@ TEST(IntroWindow, AClickOnAShipDoesNothingAndAClickOnTheWindowAtStageEightEndsIt
     EXPECT_EQ(menus, 1);
     EXPECT_TRUE(intro.machine().closed());
     EXPECT_LT(intro.machine().starTicks(), 60);
+}
+
+// Records the text and font of the title card each time it is painted.
+class CardWatch : public QObject {
+public:
+    std::map<QString, int> pixels;  // card text -> pixel size it was painted at
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            const auto* label = static_cast<QLabel*>(o);
+            if (!label->text().isEmpty()) pixels[label->text()] = label->font().pixelSize();
+        }
+        return false;
+    }
+};
+
+// After a click during the title card the story cards keep its 50 points;
+// on an 800-pixel screen a card that would be cut off at that size is drawn
+// at the largest size that fits, and a card that fits keeps its size.
+TEST(IntroWindow, EveryCardFitsTheScreenAfterAClickDuringTheTitleCard) {
+    IntroWindow intro(kScreen, nullptr, programFolder());
+    intro.useFastClock(40);
+    intro.showStartMenu = [] {};
+    auto* title = intro.findChild<QLabel*>(QStringLiteral("lblTitle"));
+    CardWatch watch;
+    title->installEventFilter(&watch);
+    QTimer::singleShot(0, &intro, [&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return intro.machine().titleIndex() == 4; }, 20000));
+        intro.clickWindow();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return intro.machine().titleIndex() == 17; }, 60000));
+        intro.clickWindow();  // stage 8: closes the intro
+    });
+    intro.run();
+    auto widthAt = [&](const QString& text, double points, int pixels) {
+        QFont f = cardFont(points);
+        f.setPixelSize(pixels);
+        const QFontMetrics m(f);
+        return std::max(m.horizontalAdvance(text), m.boundingRect(text).width());
+    };
+    for (int k = 0; k < kCards; ++k) {
+        const QString text = QString::fromUtf8(kCardTable[k].text.data(), qsizetype(kCardTable[k].text.size()));
+        if (text.isEmpty()) continue;
+        const double points = k <= 3 ? 36 : 50;
+        ASSERT_TRUE(watch.pixels.count(text)) << text.toStdString();
+        const int shown = watch.pixels[text], designed = pointsToPixels(points);
+        EXPECT_LE(widthAt(text, points, shown), kScreen.width()) << text.toStdString();
+        if (widthAt(text, points, designed) <= kScreen.width())
+            EXPECT_EQ(shown, designed) << text.toStdString();
+        else
+            EXPECT_GT(widthAt(text, points, shown + 1), kScreen.width()) << text.toStdString();
+    }
+    EXPECT_LT(watch.pixels[QStringLiteral("Escaped Into The Void Of Space")], pointsToPixels(50));
 }
 
 TEST(IntroWindow, TheStarFieldIsDrawnOnTheWindowAndTheTitleCardFadesIn) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QRawFont>
+#include <algorithm>
 
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
@@ -34,6 +36,45 @@ TEST(Platform, TheFacesAreTheFontPackagesFiles) {
         EXPECT_EQ(c.font.family(), fromFile.familyName());
         EXPECT_EQ(QRawFont::fromFont(c.font).fontTable("head"), fromFile.fontTable("head"));
     }
+}
+
+// A text that fits keeps its font; one that does not gets the largest pixel
+// size at which it fits.
+TEST(Platform, AFittingFontIsTheLargestThatFits) {
+    loadGameFonts();
+    struct Case {
+        const char* text;
+        double points;
+        int width;
+    };
+    for (Case c : {Case{"Escaped Into The Void Of Space", 50, 800}, Case{"The Year Is 2100", 50, 800},
+                   Case{"KESTREL PRODUCTIONS", 36, 800}, Case{"KESTREL PRODUCTIONS", 36, 200},
+                   Case{"STARVAULT", 50, 5}, Case{"", 50, 0}}) {
+        const QFont designed = cardFont(c.points);
+        const QString text = QString::fromUtf8(c.text);
+        const QFont f = fittingFont(designed, text, c.width);
+        auto width = [&](int pixels) {
+            QFont at = designed;
+            at.setPixelSize(pixels);
+            const QFontMetrics m(at);
+            return std::max(m.horizontalAdvance(text), m.boundingRect(text).width());
+        };
+        const std::string what = std::string(c.text) + " in " + std::to_string(c.width);
+        EXPECT_EQ(f.family(), designed.family()) << what;
+        EXPECT_EQ(f.bold(), designed.bold()) << what;
+        if (width(designed.pixelSize()) <= c.width) {
+            EXPECT_EQ(f, designed) << what;
+        } else if (f.pixelSize() > 1) {
+            EXPECT_LT(f.pixelSize(), designed.pixelSize()) << what;
+            EXPECT_LE(width(f.pixelSize()), c.width) << what;
+            EXPECT_GT(width(f.pixelSize() + 1), c.width) << what;
+        } else {
+            EXPECT_EQ(f.pixelSize(), 1) << what;  // nothing fits: the smallest size
+        }
+    }
+    // The story card that the 50-point size cuts off on an 800-pixel screen.
+    EXPECT_LT(fittingFont(cardFont(50), QStringLiteral("Escaped Into The Void Of Space"), 800).pixelSize(),
+              cardFont(50).pixelSize());
 }
 
 TEST(Platform, FileFilterListsTheSavedGamesPattern) {
