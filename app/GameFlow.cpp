@@ -35,14 +35,23 @@ GameFlow::GameFlow(Options options)
 
 GameFlow::~GameFlow() = default;
 
-bool GameFlow::start() {
-    if (!open()) return false;
+bool GameFlow::start(const QString& savedGameFile) {
+    if (!(savedGameFile.isEmpty() ? open() : openSavedGame(savedGameFile))) return false;
     show();
     return true;
 }
 
 bool GameFlow::open() {
-    if (!openingSequence(false)) return false;
+    if (!openingSequence(Opening::Intro)) return false;
+    setStartingValues();
+    return true;
+}
+
+bool GameFlow::openSavedGame(const QString& path) {
+    if (!checkResolution()) return false;
+    map_.sizeToScreen();
+    pendingGame_ = readSavedGame(&map_, path);
+    if (!pendingGame_ && !openingSequence(Opening::StartMenu)) return false;
     setStartingValues();
     return true;
 }
@@ -58,11 +67,11 @@ void GameFlow::openWithoutIntro(int players) {
 
 void GameFlow::show() { map_.showFramed(); }
 
-bool GameFlow::openingSequence(bool newGameOnMap) {
+bool GameFlow::openingSequence(Opening from) {
     for (bool first = true;; first = false) {
         StartMenu::End end;
-        if (newGameOnMap && first) {
-            end = showStartMenu(true);
+        if (first && from != Opening::Intro) {
+            end = showStartMenu(from == Opening::MenuShown);
         } else {
             if (!checkResolution()) return false;
             map_.sizeToScreen();
@@ -151,7 +160,7 @@ void GameFlow::newGame() {
     map_.clearMap();
     game() = GameState{};
     world() = World{};
-    if (!openingSequence(true)) {
+    if (!openingSequence(Opening::MenuShown)) {
         endProgram();
         return;
     }

@@ -1,6 +1,8 @@
 #include "platform/Dialogs.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
@@ -9,6 +11,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QScreen>
+#include <QUrl>
 #include <algorithm>
 #include <QMessageBox>
 #include <QPushButton>
@@ -151,6 +154,31 @@ private:
 }  // namespace
 
 namespace {
+// The side bar names a folder after itself, and names it again whenever the
+// folder's entry changes on disk; the place keeps its own name throughout.
+void addPlace(QFileDialog& dlg, const Place& place) {
+    const QUrl url = QUrl::fromLocalFile(QDir::cleanPath(place.folder));
+    QList<QUrl> urls = dlg.sidebarUrls();
+    urls.removeAll(url);
+    urls.prepend(url);
+    dlg.setSidebarUrls(urls);
+    auto* sidebar = dlg.findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+    QAbstractItemModel* model = sidebar ? sidebar->model() : nullptr;
+    if (!model) return;
+    auto name = [model, url, text = place.name] {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex entry = model->index(row, 0);
+            const QMap<int, QVariant> roles = model->itemData(entry);
+            const bool ours = std::any_of(roles.begin(), roles.end(), [&](const QVariant& v) {
+                return v.typeId() == QMetaType::QUrl && v.toUrl() == url;
+            });
+            if (ours && entry.data().toString() != text) model->setData(entry, text);
+        }
+    };
+    name();
+    QObject::connect(model, &QAbstractItemModel::dataChanged, sidebar, name);
+}
+
 // The file dialog finds its place like the boxes, and its save side asks
 // before it replaces a file: a saved game, a file of another kind, or what a
 // symbolic link names (even nothing yet).
@@ -187,7 +215,7 @@ QString defaultSuffix(const QString& filter) {
 }  // namespace
 
 QString fileDialog(QWidget* parent, const QString& title, const QString& filter, bool save,
-                   const QString& folder) {
+                   const QString& folder, const std::optional<Place>& place) {
     guardModalInput();
     const NoSettingsWritten noSettings;
     FileDialog dlg(parent, title, folder, qtFileFilter(filter));
@@ -200,6 +228,7 @@ QString fileDialog(QWidget* parent, const QString& title, const QString& filter,
     dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (place) addPlace(dlg, *place);
     if (save) dlg.setDefaultSuffix(defaultSuffix(filter));
     const int r = dlg.exec();
     returnKeyboardTo(parent);

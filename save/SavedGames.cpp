@@ -30,18 +30,25 @@ QString savedGamesFolder() {
 void setSavedGamesFolder(const QString& folder) { folderOverride() = folder; }
 
 namespace {
-// The dialogs open in the saved-games folder, made first if the game has not
-// written there yet.
-QString dialogFolder() {
+// The saved-games folder, made first if the game has not written there yet:
+// the dialogs open in it and show it in their side bar, which shows only a
+// folder that exists.
+Place savedGamesPlace() {
     const QString folder = savedGamesFolder();
     if (!folder.isEmpty()) QDir().mkpath(folder);
-    return folder;
+    //: The file dialogs' side bar: the place where the game keeps saved games.
+    return {Texts::tr("Saved games"), folder};
 }
 }  // namespace
 
 std::optional<save::SavedGame> chooseSavedGame(QWidget* parent) {
-    const QString path = fileDialog(parent, Texts::tr("Load Saved Game File"), filter(), false, dialogFolder());
+    const Place place = savedGamesPlace();
+    const QString path = fileDialog(parent, Texts::tr("Load Saved Game File"), filter(), false, place.folder, place);
     if (path.isEmpty()) return std::nullopt;
+    return readSavedGame(parent, path);
+}
+
+std::optional<save::SavedGame> readSavedGame(QWidget* parent, const QString& path) {
     save::LoadResult r = save::readFile(path);
     if (!r.game) {
         messageBox(parent, save::loadMessage(path, r), Texts::tr("Load Game"));
@@ -51,7 +58,8 @@ std::optional<save::SavedGame> chooseSavedGame(QWidget* parent) {
 }
 
 void saveGameAs(QWidget* parent, const save::SavedGame& game) {
-    QString path = fileDialog(parent, Texts::tr("Save Game File"), filter(), true, dialogFolder());
+    const Place place = savedGamesPlace();
+    QString path = fileDialog(parent, Texts::tr("Save Game File"), filter(), true, place.folder, place);
     if (path.isEmpty()) return;
     path = save::withSavExtension(path);
     save::removeStaleTemporaries(QFileInfo(path).absolutePath());

@@ -10,12 +10,14 @@ std::string creditsText() {
     static const char* const kLines[15] = {
         "STARVAULT",
         SV_TEXT_NOOP("sv::AboutScreen", "Written by the Starvault developers"),
-        SV_TEXT_NOOP("sv::AboutScreen", "Copyright (C) 2026 the Starvault developers"),
+        SV_TEXT_NOOP("sv::AboutScreen", "Copyright (C) 2026 the Starvault developers, free software under the GNU GPL "
+        "version 3 or later"),
         SV_TEXT_NOOP("sv::AboutScreen", "In Association With"),
         "Orrin Studios",
         SV_TEXT_NOOP("sv::AboutScreen", "and"),
         SV_TEXT_NOOP("sv::AboutScreen", "the makers of the free tools it is built with"),
-        SV_TEXT_NOOP("sv::AboutScreen", "Written in C++ with Qt 6, FluidSynth and SDL2_mixer"),
+        SV_TEXT_NOOP("sv::AboutScreen", "Written in C++ with Qt 6, FluidSynth and SDL2, and set in Liberation Sans (SIL Open Font "
+        "License 1.1) and Roboto Condensed (Apache License 2.0)"),
         SV_TEXT_NOOP("sv::AboutScreen", "Ship and unit pictures painted by the game's own code"),
         SV_TEXT_NOOP("sv::AboutScreen", "Explosion animations painted by the game's own code"),
         SV_TEXT_NOOP("sv::AboutScreen", "Sound effects synthesised with SoX"),

@@ -48,7 +48,9 @@ int expectTextsFit(QWidget* window) {
         const std::string what = where + "/" + control->objectName().toStdString() + " \"" + text.toStdString() + "\"";
         EXPECT_GE(QFontInfo(font).pixelSize(), kReadablePixels) << what;
         // The English texts are the design's, each at its designed size.
-        if (currentLanguage().isEmpty()) EXPECT_TRUE(kDesignedPixels.contains(QFontInfo(font).pixelSize())) << what;
+        if (currentLanguage().isEmpty()) {
+            EXPECT_TRUE(kDesignedPixels.contains(QFontInfo(font).pixelSize())) << what;
+        }
         EXPECT_TRUE(textFits(font, text, room, wrap))
             << what << " needs " << QFontMetrics(font).horizontalAdvance(text) << " of " << room.width();
     };
