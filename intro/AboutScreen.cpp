@@ -53,6 +53,16 @@ protected:
 
 }  // namespace
 
+namespace {
+// The title's box: its text's size, wide enough for the ink of letters that
+// reach past their advance (the German title's last letter).
+void sizeTitle(QLabel* title) {
+    title->adjustSize();
+    const int ink = QFontMetrics(title->font()).boundingRect(title->text()).width();
+    if (ink > title->width()) title->resize(ink, title->height());
+}
+}  // namespace
+
 void AboutLabel::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) emit clicked();
     e->accept();  // never passed on to the window
@@ -87,7 +97,7 @@ AboutScreen::AboutScreen(QWidget* owner, QSize screenPixels)
     lblTitle_->setTextFormat(Qt::PlainText);
     lblTitle_->setAlignment(Qt::AlignCenter);
     lblTitle_->setFont(screenFont(titlePoints_));
-    lblTitle_->adjustSize();
+    sizeTitle(lblTitle_);
     lblTitle_->move(px(about::kTitleMargin), px(180));
 
     lblScroll_ = new AboutLabel(this);
@@ -133,7 +143,7 @@ void AboutScreen::growTitle() {
     }
     titlePoints_ += 1;
     lblTitle_->setFont(grown);
-    lblTitle_->adjustSize();
+    sizeTitle(lblTitle_);
 }
 
 void AboutScreen::twinkle() {

@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "core/Int16.h"
 #include "platform/FocusMark.h"
@@ -72,9 +73,17 @@ QLabel* titleLabel(QWidget* parent, const QString& name, QRect twips, const QStr
 
 QSize textRoom(const QWidget* control) {
     if (const auto* label = qobject_cast<const QLabel*>(control)) {
-        const int padding = label->property("svBorder").isValid() ? 4 : 0;  // the labels built here
-        return QSize(label->contentsRect().width() - 2 * label->margin() - label->indent() - padding,
-                     label->contentsRect().height() - 2 * label->margin());
+        // The inside leaves out the border and the padding already. A framed label without an indent of its own sets its text in by
+        // half an "x" from each edge it is aligned to.
+        int indent = label->indent();
+        if (indent < 0 && label->frameWidth() > 0)
+            indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - label->margin();
+        indent = std::max(indent, 0);
+        const Qt::Alignment align = label->alignment();
+        const int across = (align & (Qt::AlignLeft | Qt::AlignRight)) ? indent : 0;
+        const int down = (align & (Qt::AlignTop | Qt::AlignBottom)) ? indent : 0;
+        return QSize(label->contentsRect().width() - 2 * label->margin() - across,
+                     label->contentsRect().height() - 2 * label->margin() - down);
     }
     return control->contentsRect().size() - QSize(4, 2);  // the button's edge
 }

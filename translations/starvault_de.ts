@@ -223,11 +223,11 @@
     </message>
     <message>
         <source>Food Produced:</source>
-        <translation>Erzeugte Nahrung:</translation>
+        <translation>Erzeugt:</translation>
     </message>
     <message>
         <source>Food Needed:</source>
-        <translation>Benötigte Nahrung:</translation>
+        <translation>Bedarf:</translation>
     </message>
     <message>
         <source>Food Surplus:</source>
@@ -334,7 +334,7 @@
     </message>
     <message>
         <source>Intel. Centres:</source>
-        <translation>Geheimdienstzentren:</translation>
+        <translation>Spionagezentren:</translation>
     </message>
     <message>
         <source>Missile Silos:</source>
@@ -1196,11 +1196,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Empire Name:</source>
-        <translation>Name des Reichs:</translation>
+        <translation>Reichsname:</translation>
     </message>
     <message>
         <source>Empire Colour:</source>
-        <translation>Farbe des Reichs:</translation>
+        <translation>Reichsfarbe:</translation>
     </message>
     <message>
         <source>Controller:</source>
