@@ -223,11 +223,11 @@
     </message>
     <message>
         <source>Food Produced:</source>
-        <translation>Nourriture produite&#xa0;:</translation>
+        <translation>Produite&#xa0;:</translation>
     </message>
     <message>
         <source>Food Needed:</source>
-        <translation>Nourriture requise&#xa0;:</translation>
+        <translation>Requise&#xa0;:</translation>
     </message>
     <message>
         <source>Food Surplus:</source>
@@ -262,11 +262,11 @@
     </message>
     <message>
         <source>Avalable Construction Resources:</source>
-        <translation>Ressources de construction disponibles&#xa0;:</translation>
+        <translation>Ressources disponibles&#xa0;:</translation>
     </message>
     <message>
         <source>Construction Resources Used:</source>
-        <translation>Ressources de construction utilisées&#xa0;:</translation>
+        <translation>Ressources utilisées&#xa0;:</translation>
     </message>
     <message>
         <source>Structures:</source>
