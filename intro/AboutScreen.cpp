@@ -148,7 +148,9 @@ void AboutScreen::setColour(const QColor& c) {
     paintText(lblTitle_, c);
     paintText(lblScroll_, c);
     static_cast<BorderShape*>(shpBorder_)->colour = c;
-    shpBorder_->update();
+    // Only the line itself: the stars and the credits inside it stay as they are.
+    const QRect outer = shpBorder_->rect();
+    shpBorder_->update(QRegion(outer) - QRegion(outer.adjusted(kBorderLine, kBorderLine, -kBorderLine, -kBorderLine)));
 }
 
 void AboutScreen::paintEvent(QPaintEvent*) {

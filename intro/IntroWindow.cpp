@@ -20,7 +20,7 @@ using namespace intro;
 // Pictures
 
 IntroPicture::IntroPicture(QWidget* parent, const QString& name, bool clickable)
-    : QLabel(parent), clickable_(clickable) {
+    : TextLabel(parent), clickable_(clickable) {
     setObjectName(name);
     setAttribute(Qt::WA_TranslucentBackground);
     setTextFormat(Qt::PlainText);
