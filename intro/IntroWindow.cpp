@@ -144,13 +144,13 @@ void IntroWindow::onTick(Timer t) {
 void IntroWindow::refresh() {
     if (canvasDirty_) {
         canvasDirty_ = false;
-        update();
+        update(canvas_.takeChanged());
     }
 }
 
 void IntroWindow::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.drawImage(e->rect(), canvas_.image(), e->rect());
+    for (const QRect& r : e->region()) p.drawImage(r, canvas_.image(), r);
 }
 
 void IntroWindow::mousePressEvent(QMouseEvent* e) { pressed_ = e->button() == Qt::LeftButton; }

@@ -62,7 +62,8 @@ void LaidOutText::layOut(const QRect& rect, int flags, const QString& text, cons
     }
 }
 
-void LaidOutText::draw(QPainter& p, const QRect& rect, int flags, const QString& text, const QFont& font) {
+void LaidOutText::draw(QPainter& p, const QRect& rect, int flags, const QString& text, const QFont& font,
+                       const QRect& exposed) {
     if (!layout_ || rect.size() != size_ || flags != flags_ || text != text_ || font != font_)
         layOut(rect, flags, text, font);
     if (clip_) {
@@ -71,6 +72,9 @@ void LaidOutText::draw(QPainter& p, const QRect& rect, int flags, const QString&
     }
     for (int i = 0; i < layout_->lineCount(); ++i) {
         const QTextLine line = layout_->lineAt(i);
+        // Glyphs reach a little above and below their line.
+        const qreal top = rect.y() + top_ + line.y();
+        if (top - line.height() > exposed.bottom() + 1 || top + 2 * line.height() < exposed.top()) continue;
         qreal left = 0;
         if (flags & Qt::AlignRight) left = rect.width() - line.horizontalAdvance();
         else if (flags & Qt::AlignHCenter) left = (rect.width() - line.horizontalAdvance()) / 2;
@@ -90,7 +94,7 @@ void TextLabel::paintEvent(QPaintEvent* e) {
     p.setPen(palette().color(foregroundRole()));
     const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) |
                       (wordWrap() ? Qt::TextWordWrap : 0);
-    text_.draw(p, contentsRect(), flags, text(), font());
+    text_.draw(p, contentsRect(), flags, text(), font(), e->rect());
 }
 
 }  // namespace sv

@@ -16,9 +16,11 @@ namespace sv {
 // kept for as long as the text, font, flags and size stay the same.
 class LaidOutText {
 public:
-    // Draws the text in the painter's pen; lays it out first if anything
-    // it depends on changed since the last call.
-    void draw(QPainter& p, const QRect& rect, int flags, const QString& text, const QFont& font);
+    // Draws the text in the painter's pen, the lines that meet `exposed`
+    // only; lays it out first if anything it depends on changed since the
+    // last call.
+    void draw(QPainter& p, const QRect& rect, int flags, const QString& text, const QFont& font,
+              const QRect& exposed);
     // Where the drawn lines lie, relative to rect's top left (whole pixels);
     // empty before the first draw or layout.
     QRegion lines() const { return lines_; }
