@@ -62,10 +62,15 @@ void LaidOutText::layOut(const QRect& rect, int flags, const QString& text, cons
     }
 }
 
+bool LaidOutText::prepare(const QRect& rect, int flags, const QString& text, const QFont& font) {
+    if (layout_ && rect.size() == size_ && flags == flags_ && text == text_ && font == font_) return false;
+    layOut(rect, flags, text, font);
+    return true;
+}
+
 void LaidOutText::draw(QPainter& p, const QRect& rect, int flags, const QString& text, const QFont& font,
                        const QRect& exposed) {
-    if (!layout_ || rect.size() != size_ || flags != flags_ || text != text_ || font != font_)
-        layOut(rect, flags, text, font);
+    prepare(rect, flags, text, font);
     if (clip_) {
         p.save();
         p.setClipRect(rect, Qt::IntersectClip);
@@ -90,11 +95,37 @@ void TextLabel::paintEvent(QPaintEvent* e) {
         QLabel::paintEvent(e);
         return;
     }
-    QPainter p(this);
-    p.setPen(palette().color(foregroundRole()));
+    const QColor colour = palette().color(foregroundRole());
     const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) |
                       (wordWrap() ? Qt::TextWordWrap : 0);
-    text_.draw(p, contentsRect(), flags, text(), font(), e->rect());
+    QPainter p(this);
+    if (!keep_) {
+        p.setPen(colour);
+        text_.draw(p, contentsRect(), flags, text(), font(), e->rect());
+        return;
+    }
+    const qreal ratio = devicePixelRatio();
+    if (text_.prepare(contentsRect(), flags, text(), font()) || colour != pictureColour_ ||
+        picture_.size() != size() * ratio)
+        picture_ = QImage();
+    if (picture_.isNull()) {
+        picture_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        picture_.setDevicePixelRatio(ratio);
+        picture_.fill(Qt::transparent);
+        QPainter q(&picture_);
+        q.setPen(colour);
+        q.setFont(font());
+        text_.draw(q, contentsRect(), flags, text(), font(), rect());
+        pictureColour_ = colour;
+        ++pictures_;
+    }
+    for (const QRect& r : e->region()) p.drawImage(r, picture_, QRectF(r.topLeft() * ratio, r.size() * ratio));
+}
+
+void TextLabel::keepPicture(bool keep) {
+    keep_ = keep;
+    picture_ = QImage();
+    update();
 }
 
 }  // namespace sv

@@ -5,6 +5,7 @@
 // the glyphs' drawing, not a new line breaking and shaping of the text each
 // time. It draws exactly what QLabel draws; pictures and other text formats
 // are drawn by QLabel itself.
+#include <QImage>
 #include <QLabel>
 #include <QTextLayout>
 
@@ -24,10 +25,13 @@ public:
     // Where the drawn lines lie, relative to rect's top left (whole pixels);
     // empty before the first draw or layout.
     QRegion lines() const { return lines_; }
-    void layOut(const QRect& rect, int flags, const QString& text, const QFont& font);
+    // Lays the text out if anything it depends on changed; true if it did.
+    bool prepare(const QRect& rect, int flags, const QString& text, const QFont& font);
     int layouts() const { return layouts_; }
 
 private:
+    void layOut(const QRect& rect, int flags, const QString& text, const QFont& font);
+
     std::unique_ptr<QTextLayout> layout_;
     QString text_;
     QFont font_;
@@ -45,12 +49,22 @@ public:
     using QLabel::QLabel;
     // How often the text was laid out (for tests of the caching).
     int layouts() const { return text_.layouts(); }
+    // Keeps the drawn text as a picture of the label's size while its text,
+    // font, size and colour stay: for a label that stays still over a
+    // background that changes (repainted piece by piece beneath it).
+    void keepPicture(bool keep);
+    // How often the kept picture was drawn anew.
+    int pictures() const { return pictures_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
     LaidOutText text_;
+    bool keep_ = false;
+    QImage picture_;
+    QColor pictureColour_;
+    int pictures_ = 0;
 };
 
 }  // namespace sv

@@ -14,7 +14,8 @@ using namespace sv;
 namespace {
 
 template <class Label>
-QImage shown(const QString& text, const QFont& font, QSize size, Qt::Alignment align, bool wrap, QColor colour) {
+QImage shown(const QString& text, const QFont& font, QSize size, Qt::Alignment align, bool wrap, QColor colour,
+             const QRegion& part = QRegion()) {
     Label label;
     label.setTextFormat(Qt::PlainText);
     label.setAttribute(Qt::WA_TranslucentBackground);
@@ -28,7 +29,7 @@ QImage shown(const QString& text, const QFont& font, QSize size, Qt::Alignment a
     label.resize(size);
     QImage img(size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::black);
-    label.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+    label.render(&img, QPoint(), part, QWidget::DrawChildren);
     return img;
 }
 
@@ -67,6 +68,10 @@ TEST(TextLabel, ShowsWhatQLabelShows) {
         EXPECT_EQ(got, expected) << c.name;
         EXPECT_NE(got, QImage(c.size, QImage::Format_ARGB32_Premultiplied)) << c.name;
     }
+    // Repainted in a band, only the lines there are drawn, and all of them.
+    const QRegion band(0, 137, 424, 23);
+    EXPECT_EQ(shown<TextLabel>(credits, screenFont(12), {424, 700}, Qt::AlignHCenter | Qt::AlignTop, true, Qt::red, band),
+              shown<QLabel>(credits, screenFont(12), {424, 700}, Qt::AlignHCenter | Qt::AlignTop, true, Qt::red, band));
 }
 
 // Recoloured every tick, the text is laid out once; a new text or a new size
@@ -101,4 +106,48 @@ TEST(TextLabel, ColoursReuseTheLayoutTextAndSizeRenewIt) {
     label.resize(100, 30);
     label.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
     EXPECT_EQ(label.layouts(), 3);
+}
+
+// A label that keeps its picture shows what it shows without one (to a level
+// of rounding), draws it once while nothing changes, and again for a new grey.
+TEST(TextLabel, AKeptPictureShowsTheSameAndIsDrawnOncePerGrey) {
+    loadGameFonts();
+    auto render = [](TextLabel& label) {
+        QImage img(label.size(), QImage::Format_ARGB32_Premultiplied);
+        img.fill(QColor(20, 40, 90));
+        label.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+        return img;
+    };
+    TextLabel direct, kept;
+    for (TextLabel* l : {&direct, &kept}) {
+        l->setAttribute(Qt::WA_TranslucentBackground);
+        l->setTextFormat(Qt::PlainText);
+        l->setText(QStringLiteral("THE LAST WORLD"));
+        l->setFont(cardFont(50));
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        l->resize(640, 80);
+    }
+    kept.keepPicture(true);
+    for (int level : {128, 128, 128, 255}) {
+        for (TextLabel* l : {&direct, &kept}) {
+            QPalette pal = l->palette();
+            pal.setColor(QPalette::WindowText, QColor(level, level, level));
+            l->setPalette(pal);
+        }
+        const QImage a = render(direct), b = render(kept);
+        int worst = 0, lit = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                  std::abs(qBlue(p) - qBlue(q))});
+                lit += qRed(p) > 60;
+            }
+        EXPECT_LE(worst, 2) << level;
+        EXPECT_GT(lit, 1000) << level;
+    }
+    EXPECT_EQ(kept.pictures(), 2);
+    kept.setText(QStringLiteral("AND MORE"));
+    render(kept);
+    EXPECT_EQ(kept.pictures(), 3);
 }
