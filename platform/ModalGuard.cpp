@@ -1,5 +1,7 @@
 #include "platform/ModalGuard.h"
 
+#include "platform/Memory.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -81,6 +83,7 @@ int execOver(QDialog& screen, Activatable& owner) {
     int r = screen.exec();
     returnKeyboardTo(screen.parentWidget());
     owner.activate();
+    returnFreedMemoryLater();
     return r;
 }
 

@@ -18,7 +18,7 @@
 //
 // drive: plays the game on $DISPLAY through its windows, found by their
 // titles, as a player would with the mouse and keyboard (XTest). Steps:
-//   intro         wait for the intro
+//   intro         wait for the intro (past the warning about the screen size)
 //   epilogue      click the intro's title cards: on to its closing story
 //   startmenu     click through the intro to the start menu, show its menu
 //   about         open the about screen from the start menu
@@ -287,6 +287,23 @@ private:
         sleepMs(250);
         return true;
     }
+    // At a screen size other than 800 x 600 the game warns before its intro:
+    // OK, and OK to "You Have Been Warned!".
+    std::optional<Found> waitForIntro() {
+        const double until = nowMs() + 30000;
+        do {
+            if (auto f = find("Intro")) return f;
+            if (find("Screen Resolution")) {
+                keys("Screen Resolution", {"Return"});
+                if (waitGone("Screen Resolution", 5) && waitFor("Starvault", 5)) {
+                    sleepMs(200);
+                    keys("Starvault", {"Return"});
+                }
+            }
+            sleepMs(20);
+        } while (nowMs() < until);
+        return std::nullopt;
+    }
     bool fail(const std::string& why) {
         std::fprintf(stderr, "drive: %s\n", why.c_str());
         return false;
@@ -471,9 +488,9 @@ bool Driver::newGameFromMap() {
 bool Driver::run(const std::string& step) {
     const size_t colon = step.find(':');
     const std::string name = step.substr(0, colon), arg = colon == std::string::npos ? "" : step.substr(colon + 1);
-    if (name == "intro") return waitFor("Intro", 30) ? true : fail("no intro");
+    if (name == "intro") return waitForIntro() ? true : fail("no intro");
     if (name == "epilogue") {
-        auto intro = waitFor("Intro", 30);
+        auto intro = waitForIntro();
         if (!intro) return fail("no intro");
         sleepMs(500);
         click(d_, intro->x + intro->width / 2, intro->y + intro->height / 2);
