@@ -147,13 +147,13 @@ void IntroWindow::onTick(Timer t) {
 void IntroWindow::refresh() {
     if (canvasDirty_) {
         canvasDirty_ = false;
-        update(canvas_.takeChanged());
+        update();
     }
 }
 
 void IntroWindow::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    for (const QRect& r : e->region()) p.drawImage(r, canvas_.image(), r);
+    p.drawImage(e->rect(), canvas_.image(), e->rect());
 }
 
 void IntroWindow::mousePressEvent(QMouseEvent* e) { pressed_ = e->button() == Qt::LeftButton; }
