@@ -1,7 +1,5 @@
 #include "platform/Dialogs.h"
 
-#include "platform/Memory.h"
-
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
@@ -152,7 +150,6 @@ QString fileDialog(QWidget* parent, const QString& title, const QString& filter,
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const int r = dlg.exec();
     returnKeyboardTo(parent);
-    returnFreedMemoryLater();  // the folder's listing and icons go with the dialog
     if (r != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
     return dlg.selectedFiles().front();
 }

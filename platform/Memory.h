@@ -6,8 +6,5 @@
 namespace sv {
 
 void returnFreedMemory();
-// The same on the event loop's next turn: after a screen shown modally has
-// closed and its owner has let go of it (and of what it alone used).
-void returnFreedMemoryLater();
 
 }  // namespace sv

@@ -1,7 +1,5 @@
 #include "platform/ModalGuard.h"
 
-#include "platform/Memory.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -83,7 +81,6 @@ int execOver(QDialog& screen, Activatable& owner) {
     int r = screen.exec();
     returnKeyboardTo(screen.parentWidget());
     owner.activate();
-    returnFreedMemoryLater();
     return r;
 }
 
