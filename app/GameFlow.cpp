@@ -18,28 +18,40 @@ namespace sv {
 GameFlow::GameFlow() : GameFlow(Options{}) {}
 
 GameFlow::GameFlow(Options options)
-    : options_(std::move(options)), map_(options_.screen, options_.openColony) {
+    : options_(std::move(options)),
+      map_(options_.screen, options_.openColony, options_.workArea),
+      autosave_(options_.autosaveWriter) {
     connect(&map_, &MapWindow::framed, this, &GameFlow::firstActivation);
     connect(&map_, &MapWindow::newGameChosen, this, &GameFlow::newGame);
     connect(&map_, &MapWindow::loadChosen, this, &GameFlow::loadGame);
     connect(&map_, &MapWindow::saveChosen, this, &GameFlow::saveGame);
     connect(&map_, &MapWindow::aboutChosen, this,
             [this] { showAboutScreen(&map_, map_.screenPixels(), map_); });
-    // An evening's game survives a closed window or a crash.
-    connect(&map_, &MapWindow::turnEnded, this, [this] { autosave(savedGame()); });
+    // An evening's game survives a closed window or a crash. The snapshot is
+    // taken here; the disk is left to the autosave's own thread.
+    connect(&map_, &MapWindow::turnEnded, this, [this] { autosave_.write(savedGamesFolder(), savedGame()); });
     connect(&map_, &MapWindow::exitChosen, this, &GameFlow::endProgram);
 }
 
 GameFlow::~GameFlow() = default;
 
-bool GameFlow::start() {
-    if (!open()) return false;
+bool GameFlow::start(const QString& savedGameFile) {
+    if (!(savedGameFile.isEmpty() ? open() : openSavedGame(savedGameFile))) return false;
     show();
     return true;
 }
 
 bool GameFlow::open() {
-    if (!openingSequence(false)) return false;
+    if (!openingSequence(Opening::Intro)) return false;
+    setStartingValues();
+    return true;
+}
+
+bool GameFlow::openSavedGame(const QString& path) {
+    if (!checkResolution()) return false;
+    map_.sizeToScreen();
+    pendingGame_ = readSavedGame(&map_, path);
+    if (!pendingGame_ && !openingSequence(Opening::StartMenu)) return false;
     setStartingValues();
     return true;
 }
@@ -55,11 +67,11 @@ void GameFlow::openWithoutIntro(int players) {
 
 void GameFlow::show() { map_.showFramed(); }
 
-bool GameFlow::openingSequence(bool newGameOnMap) {
+bool GameFlow::openingSequence(Opening from) {
     for (bool first = true;; first = false) {
         StartMenu::End end;
-        if (newGameOnMap && first) {
-            end = showStartMenu(true);
+        if (first && from != Opening::Intro) {
+            end = showStartMenu(from == Opening::MenuShown);
         } else {
             if (!checkResolution()) return false;
             map_.sizeToScreen();
@@ -141,12 +153,14 @@ void GameFlow::newGame() {
         map_.activate();
         return;
     }
+    // The last autosave of this game is on the disk before it goes.
+    autosave_.finish();
     // The map's music poll rests while the start menu plays its own music.
     map_.restMusic();
     map_.clearMap();
     game() = GameState{};
     world() = World{};
-    if (!openingSequence(true)) {
+    if (!openingSequence(Opening::MenuShown)) {
         endProgram();
         return;
     }
@@ -172,7 +186,10 @@ void GameFlow::restore(const save::SavedGame& saved) {
 }
 
 void GameFlow::loadGame() {
-    if (std::optional<save::SavedGame> saved = chooseSavedGame(&map_)) restore(*saved);
+    if (std::optional<save::SavedGame> saved = chooseSavedGame(&map_)) {
+        autosave_.finish();
+        restore(*saved);
+    }
     map_.activate();
 }
 
@@ -182,6 +199,7 @@ void GameFlow::saveGame() {
 }
 
 void GameFlow::endProgram() {
+    autosave_.finish();
     map_.stopMusic();
     emit programEnds();
 }

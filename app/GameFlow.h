@@ -15,10 +15,12 @@
 // sequence from a start menu with its menu shown), loading, saving, the about
 // screen, the end of a turn (the autosave), leaving.
 #include <QObject>
+#include <QRect>
 #include <QSize>
 #include <optional>
 
 #include "map/MapWindow.h"
+#include "save/Autosave.h"
 #include "save/SaveGame.h"
 #include "start/StartMenu.h"
 
@@ -29,10 +31,15 @@ class GameFlow : public QObject {
 public:
     struct Options {
         QSize screen;  // the screen the game runs on; the primary screen when empty
+        // The part of the screen that desktop panels leave, where the main
+        // window stands; when empty, the whole of `screen` if that is given,
+        // else what the window system reports.
+        QRect workArea;
         // When not 0, the intro runs on a simulated clock that fires this many
         // ticks per pass of the event loop, silent (tests).
         int introTicksPerPass = 0;
         MapWindow::ColonyOpener openColony;  // what ENTER opens; the colony screen when empty
+        save::Autosave::Writer autosaveWriter;  // how the autosave reaches the disk; writeFile when empty
     };
 
     GameFlow();
@@ -47,9 +54,14 @@ public:
     // Step 5.
     void show();
     // The whole start-up. False when the player chose to leave.
-    bool start();
+    // With a saved game (named on the command line): the resolution check,
+    // then that game on the map, without the intro and the start menu; a file
+    // that is refused is reported as "Load Game" reports it, and the start
+    // menu follows.
+    bool start(const QString& savedGameFile = QString());
 
     MapWindow& map() { return map_; }
+    save::Autosave& autosave() { return autosave_; }
 
     // The game as it stands: its state, the world, the music settings.
     save::SavedGame savedGame() const;
@@ -62,10 +74,15 @@ signals:
     void programEnds();
 
 private:
-    // Steps 1 to 3, again from step 1 after "Intro Sequence"; for a new game
-    // chosen on the map, first a start menu with its menu shown. False when
-    // the program is to end.
-    bool openingSequence(bool newGameOnMap);
+    // Where an opening begins: the intro; the start menu as the intro ends in
+    // it (after a saved game that was refused); the start menu with its menu
+    // shown (a new game chosen on the map).
+    enum class Opening { Intro, StartMenu, MenuShown };
+    // Steps 1 to 3, again from step 1 after "Intro Sequence". False when the
+    // program is to end.
+    bool openingSequence(Opening from);
+    // Steps 1 to 4 for a saved game named at start-up.
+    bool openSavedGame(const QString& path);
     bool checkResolution();
     StartMenu::End runIntroAndStartMenu();
     StartMenu::End showStartMenu(bool menuAtOnce);
@@ -81,6 +98,9 @@ private:
 
     Options options_;
     MapWindow map_;
+    // Written after every END TURN, off the GUI thread; waited for before a
+    // new or loaded game replaces the game, and at the end.
+    save::Autosave autosave_;
     // A game read by the start menu's "Load Game", shown at the first activation.
     std::optional<save::SavedGame> pendingGame_;
 };

@@ -9,6 +9,7 @@
 #include "platform/Fonts.h"
 #include "platform/Placement.h"
 #include "platform/Twips.h"
+#include "platform/WindowSystem.h"
 
 namespace sv {
 
@@ -62,10 +63,15 @@ AboutScreen::AboutScreen(QWidget* owner, QSize screenPixels)
     setWindowTitle(QStringLiteral("About: Starvault"));
     setModal(true);
     const QSize size = twipSize(kWidth, kHeight).boundedTo(screenPixels);
-    setFixedSize(size);
-    move(centredRect(QSize(twips(screenPixels.width()), twips(screenPixels.height())), twips(size.width()),
-                     twips(size.height()))
-             .topLeft());
+    if (size == screenPixels) {
+        // A screen no larger than the window: it covers the screen.
+        coverScreen(this, screenPixels);
+    } else {
+        setFixedSize(size);
+        move(centredRect(QSize(twips(screenPixels.width()), twips(screenPixels.height())), twips(size.width()),
+                         twips(size.height()))
+                 .topLeft());
+    }
 
     stars_ = QImage(size, QImage::Format_RGB32);
     stars_.fill(Qt::black);

@@ -11,6 +11,7 @@
 #include "platform/Fonts.h"
 #include "platform/GameTimer.h"
 #include "platform/Twips.h"
+#include "platform/WindowSystem.h"
 
 namespace sv {
 
@@ -56,8 +57,7 @@ IntroWindow::IntroWindow(QSize screenPixels, QWidget* owner, const QString& prog
     // Load: the picture store and the window over the screen. The pictures
     // themselves are decoded when first shown.
     frmIntroPics_ = std::make_unique<IntroPics>();
-    setFixedSize(screen_);
-    move(0, 0);
+    coverScreen(this, screen_);
 
     imgWorld_ = new IntroPicture(this, QStringLiteral("imgWorld"), true);
     connect(imgWorld_, &IntroPicture::clicked, this, &IntroWindow::clickWindow);

@@ -23,7 +23,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 constexpr Colour kNavy = rgb(0, 0, 128);
 }  // namespace
 
-MapWindow::MapWindow(QSize screenPixels, ColonyOpener openColony)
+MapWindow::MapWindow(QSize screenPixels, ColonyOpener openColony, QRect workArea)
     : screen_(screenPixels), openColony_(std::move(openColony)) {
     setObjectName(QStringLiteral("frmMap"));
     setWindowTitle(QStringLiteral("Starvault - Main Map"));
@@ -32,7 +32,10 @@ MapWindow::MapWindow(QSize screenPixels, ColonyOpener openColony)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    if (!workArea.isEmpty()) fixedWorkArea_ = workArea;
+    else if (screen_.isValid()) fixedWorkArea_ = QRect(QPoint(0, 0), screen_);
     if (!screen_.isValid()) screen_ = QGuiApplication::primaryScreen()->size();
+    area_ = this->workArea();
     resize(twipSize(8295, 7710));
 
     surface_ = new DrawingSurface(this);
@@ -148,7 +151,6 @@ void MapWindow::buildMenus() {
 void MapWindow::buildPanel() {
     picTools_ = new SidePanel(surface_);
     picTools_->setGeometry(twipRect(5640, 0, kPanelWidth, 7695));
-    picTools_->setBackground(toQColor(kNavy));
 
     imgStars_ = stretchedPicture(picTools_, QStringLiteral("imgStars"), QRect(60, 60, 2415, 7530),
                                  pictures::starField());
@@ -160,8 +162,8 @@ void MapWindow::buildPanel() {
     captionLabel(picTools_, QStringLiteral("lblEmpire"), QRect(60, 1140, 1275, 255), QStringLiteral("Player Nation:"));
     lblNation_ = valueLabel(picTools_, QStringLiteral("lblNation"), QRect(840, 1380, 1635, 255));
     captionLabel(picTools_, QStringLiteral("lblMon"), QRect(60, 1680, 1275, 255), QStringLiteral("Money:"));
-    lblMoney_ = valueLabel(picTools_, QStringLiteral("lblMoney"), QRect(840, 1920, 1635, 255),
-                           Qt::AlignRight, QStringLiteral("0"));
+    lblMoney_ = valueLabel(picTools_, QStringLiteral("lblMoney"), QRect(840, 1920, 1635, 255), Qt::AlignRight);
+    clearHeader();
 
     // The selection panel.
     picSelect_ = new PictureBox(picTools_, QStringLiteral("picSelect"), QRect(720, 2400, 975, 555));
@@ -182,11 +184,18 @@ void MapWindow::buildPanel() {
     connect(cmdEndTurn_, &QPushButton::clicked, this, &MapWindow::endTurn);
 }
 
+QRect MapWindow::workArea() const {
+    if (fixedWorkArea_) return *fixedWorkArea_;
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(QPoint(0, 0), screen_);
+}
+
 void MapWindow::sizeToScreen() {
-    // Once shown, the window's frame counts towards the screen's size.
+    area_ = workArea();
+    // Once shown, the window's frame counts towards the work area's size.
     const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
-    setFixedSize(screen_ - frame);
-    move(0, 0);
+    setFixedSize(area_.size() - frame);
+    move(area_.topLeft());
 }
 
 void MapWindow::showFramed() {
@@ -217,19 +226,19 @@ bool MapWindow::event(QEvent* e) {
     if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && isVisible()) {
         if (awaitingFrame_) {
             if (frameGeometry().size() != size()) firstFrame();
-        } else if (pos() != QPoint(0, 0) && (!movedBack_.isValid() || movedBack_.elapsed() > 250)) {
-            // The window stands at the screen's origin. Put back at most
+        } else if (pos() != area_.topLeft() && (!movedBack_.isValid() || movedBack_.elapsed() > 250)) {
+            // The window stands at the work area's corner. Put back at most
             // every quarter second, so a manager that insists is not fought.
             movedBack_.start();
-            move(0, 0);
+            move(area_.topLeft());
         }
     }
     return handled;
 }
 
-// The outer size set at start-up: the screen's.
-int MapWindow::mapWidthTwips() const { return twips(screen_.width()); }
-int MapWindow::mapHeightTwips() const { return twips(screen_.height()); }
+// The outer size set at start-up: the work area's (the screen's, without panels).
+int MapWindow::mapWidthTwips() const { return twips(area_.width()); }
+int MapWindow::mapHeightTwips() const { return twips(area_.height()); }
 
 void MapWindow::activate() { refreshHeader(); }
 
@@ -251,6 +260,7 @@ MapArea MapWindow::mapArea() const {
 
 void MapWindow::clearMap() {
     ClearSelection();
+    clearHeader();
     surface_->clearDrawing();
     auto hideAll = [](auto& pictures) {
         for (MapPicture* m : pictures) m->hide();
@@ -326,12 +336,20 @@ void MapWindow::refreshHeader() {
     lblMoney_->setText(plainNumber(player.money));
 }
 
+void MapWindow::clearHeader() {
+    picTools_->setBackground(toQColor(kNavy));
+    lblTurn_->clear();
+    lblLeader_->clear();
+    lblNation_->clear();
+    lblMoney_->setText(plainNumber(0));
+}
+
 void MapWindow::showYear(int year) { lblTurn_->setText(plainNumber(year) + QStringLiteral(" A.D.")); }
 
 void MapWindow::flagChanged(int planet) { imgFlag_[planet]->setVisible(world().flagVisible[planet]); }
 
 std::optional<std::string> MapWindow::askHomePlanetName(const std::string& preset) {
-    auto answer = inputBox(this, QStringLiteral("Enter New Planet Name"), QStringLiteral("Name"), q(preset));
+    auto answer = nameInputBox(this, QStringLiteral("Enter New Planet Name"), QStringLiteral("Name"), q(preset));
     if (!answer) return std::nullopt;
     return answer->toStdString();
 }

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "audio/rules/MusicControl.h"
 #include "colony/MapLink.h"
@@ -37,16 +38,21 @@ public:
 
     // screenPixels: the screen the game runs on (the primary screen if empty).
     // openColony: what ENTER opens (the colony screen when empty).
-    explicit MapWindow(QSize screenPixels = QSize(), ColonyOpener openColony = {});
+    // workArea: the part of the screen that desktop panels leave free, where
+    // the window stands; when empty, the whole of a given screen, or else
+    // the primary screen's available area as the window system reports it.
+    explicit MapWindow(QSize screenPixels = QSize(), ColonyOpener openColony = {}, QRect workArea = QRect());
     ~MapWindow() override;
 
+    // The whole screen: the resolution check and the windows that cover it.
     QSize screenPixels() const { return screen_; }
-    // The window takes the screen's size at the origin; once it is shown its
-    // frame counts towards the screen's size.
+    // The window takes the work area's size at its top-left corner (on a
+    // screen without panels, the screen's size at the origin); once it is
+    // shown its frame counts towards that size.
     void sizeToScreen();
-    // Shows the window, fixed at the origin. `framed` follows once the window
-    // has its final size: at once without a window manager, after the
-    // manager's frame has arrived with one.
+    // Shows the window, fixed at the work area's corner. `framed` follows
+    // once the window has its final size: at once without a window manager,
+    // after the manager's frame has arrived with one.
     void showFramed();
 
     // Activate: refreshes the header.
@@ -62,7 +68,8 @@ public:
     // The client area a galaxy is laid out in.
     MapArea mapArea() const;
     // The map as before any galaxy was laid out: every body, flag and marker
-    // hidden, the star field wiped, nothing selected.
+    // hidden, the star field wiped, nothing selected, and the header as the
+    // window was made (no year, leader or nation, money 0, a navy panel).
     void clearMap();
     // Draws the world as it stands: the star field, the side panel, the
     // bodies with their pictures, the flags that fly and the station markers.
@@ -121,9 +128,12 @@ private:
     bool awaitingFrame_ = false;
     QElapsedTimer movedBack_;
 
+    // The work area as it is now.
+    QRect workArea() const;
     void buildMenus();
     void buildPanel();
     void layoutPanel();
+    void clearHeader();
     void refreshHeader() override;
     // Puts the marker on a body and fills the panel with what is known of it.
     void selectBody(const MapPicture* body, const PanelInfo& info);
@@ -134,6 +144,8 @@ private:
     void clearSelection() override { ClearSelection(); }
 
     QSize screen_;
+    std::optional<QRect> fixedWorkArea_;  // given, not read from the window system
+    QRect area_;                          // the work area the window was last sized to
     ColonyOpener openColony_;
     DrawingSurface* surface_ = nullptr;
     std::array<MapPicture*, kSuns> imgSun_{};

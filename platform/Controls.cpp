@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "core/Int16.h"
+#include "platform/FocusMark.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
 
@@ -85,15 +86,14 @@ QPushButton* flatButton(QWidget* parent, const QString& name, QRect twips, const
     b->setGeometry(toPixels(twips));
     b->setFont(screenFont(points));
     b->setFocusPolicy(Qt::StrongFocus);
-    const QColor light = face.lighter(125), dark = face.darker(135), pressed = face.darker(120);
-    b->setStyleSheet(
-        QStringLiteral("QPushButton { color: %1; border: 1px solid %2; border-radius: 2px;"
-                       " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %3, stop:0.5 %4,"
-                       " stop:1 %5); padding: 0px; }"
-                       "QPushButton:pressed { background: %6; }"
-                       "QPushButton:focus { border: 1px solid #000000; }")
-            .arg(text.name(), dark.darker(140).name(), light.name(), face.name(), dark.name(),
-                 pressed.name()));
+    // A flat face of the one colour; pressed, a shade darker. The keyboard's
+    // focus is shown by the focus mark, as on every control.
+    const QColor edge = face.darker(135).darker(140), pressed = face.darker(120);
+    b->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %2; border-radius: 2px;"
+                                    " background: %3; padding: 0px; }"
+                                    "QPushButton:pressed { background: %4; }")
+                         .arg(text.name(), edge.name(), face.name(), pressed.name()));
+    installFocusMark();
     return b;
 }
 
@@ -106,6 +106,7 @@ QLineEdit* entryBox(QWidget* parent, const QString& name, QRect twips, double po
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     e->setStyleSheet(QStringLiteral(
         "QLineEdit { background: #ffffff; color: #000000; border: 1px solid #404040; padding: 0px 2px; }"));
+    installFocusMark();
     return e;
 }
 
@@ -152,6 +153,7 @@ TrackBar::TrackBar(QWidget* parent, const QString& name, QRect twips)
     setPageStep(5);
     setTickPosition(QSlider::TicksBelow);
     setTickInterval(1);
+    installFocusMark();
     // Every move of the player passes through an action. The value is taken
     // from the new position at once, so the handler sees the moved slider.
     connect(this, &QAbstractSlider::actionTriggered, this, [this](int) {

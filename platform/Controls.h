@@ -2,7 +2,8 @@
 // The game's control styles: caption and value labels, flat coloured buttons,
 // sliders, entry boxes and picture boxes, each created at its place in twips
 // and named as the game names it (the object name is what tests and screen
-// readers find).
+// readers find). A control that has the keyboard carries the focus mark
+// (platform/FocusMark.h); building any of them puts the mark in place.
 #include <QColor>
 #include <QLabel>
 #include <QLineEdit>

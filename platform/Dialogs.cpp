@@ -1,18 +1,23 @@
 #include "platform/Dialogs.h"
 
+#include <QAbstractItemView>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLayout>
+#include <QLineEdit>
 #include <QScreen>
+#include <QUrl>
 #include <algorithm>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "platform/Fonts.h"
 #include "platform/ModalGuard.h"
+#include "platform/NameEntry.h"
 #include "platform/Placement.h"
 
 namespace sv {
@@ -42,13 +47,23 @@ protected:
         Box::showEvent(e);
         const QRect area = screenArea(this->parentWidget());
         if (area.isEmpty()) return;
+        // The window system's frame stands around the box (where it is known
+        // by now); box and frame together keep to the screen.
+        const QSize frame = (this->frameGeometry().size() - this->size()).expandedTo(QSize(0, 0));
+        const QSize room = area.size() - frame;
         // A box wider than the screen takes the screen's width and wraps its
         // text to it.
-        if (this->width() > area.width() && this->layout() && this->layout()->hasHeightForWidth()) {
-            const int h = this->layout()->totalHeightForWidth(area.width());
-            this->setFixedSize(area.width(), h);
+        if (this->width() > room.width() && this->layout() && this->layout()->hasHeightForWidth()) {
+            const int h = this->layout()->totalHeightForWidth(room.width());
+            this->setFixedSize(room.width(), h);
         }
-        this->move(placeBox(this->size(), area, ownerRect(this->parentWidget())).topLeft());
+        // A box that can shrink (the file dialog) shrinks to the screen.
+        const QSize fitted = this->size().boundedTo(room);
+        if (fitted != this->size() && this->minimumSize() != this->maximumSize()) {
+            this->setMinimumSize(this->minimumSize().boundedTo(fitted));
+            this->resize(fitted);
+        }
+        this->move(placeBox(this->size() + frame, area, ownerRect(this->parentWidget())).topLeft());
     }
 };
 
@@ -85,13 +100,15 @@ Answer yesNoWarningBox(QWidget* parent, const QString& text, const QString& titl
     return r == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
-std::optional<QString> inputBox(QWidget* parent, const QString& prompt, const QString& title,
-                                const QString& preset) {
+std::optional<QString> nameInputBox(QWidget* parent, const QString& prompt, const QString& title,
+                                    const QString& preset) {
     guardModalInput();
     PlacedBox<QInputDialog> dlg(parent);
     dlg.setObjectName(QStringLiteral("inputBox"));
     dlg.setWindowTitle(titleOr(title));
     dlg.setLabelText(prompt);
+    dlg.setTextValue(QString());
+    if (auto* entry = dlg.findChild<QLineEdit*>()) keepToNameRule(entry);
     dlg.setTextValue(preset);
     dlg.setFont(screenFont(8.25));
     const int r = dlg.exec();
@@ -135,19 +152,83 @@ private:
 };
 }  // namespace
 
+namespace {
+// The side bar names a folder after itself, and names it again whenever the
+// folder's entry changes on disk; the place keeps its own name throughout.
+void addPlace(QFileDialog& dlg, const Place& place) {
+    const QUrl url = QUrl::fromLocalFile(QDir::cleanPath(place.folder));
+    QList<QUrl> urls = dlg.sidebarUrls();
+    urls.removeAll(url);
+    urls.prepend(url);
+    dlg.setSidebarUrls(urls);
+    auto* sidebar = dlg.findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+    QAbstractItemModel* model = sidebar ? sidebar->model() : nullptr;
+    if (!model) return;
+    auto name = [model, url, text = place.name] {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex entry = model->index(row, 0);
+            const QMap<int, QVariant> roles = model->itemData(entry);
+            const bool ours = std::any_of(roles.begin(), roles.end(), [&](const QVariant& v) {
+                return v.typeId() == QMetaType::QUrl && v.toUrl() == url;
+            });
+            if (ours && entry.data().toString() != text) model->setData(entry, text);
+        }
+    };
+    name();
+    QObject::connect(model, &QAbstractItemModel::dataChanged, sidebar, name);
+}
+
+// The file dialog finds its place like the boxes, and its save side asks
+// before it replaces a file: a saved game, a file of another kind, or what a
+// symbolic link names (even nothing yet).
+class FileDialog : public PlacedBox<QFileDialog> {
+public:
+    using PlacedBox<QFileDialog>::PlacedBox;
+
+    void accept() override {
+        if (acceptMode() == QFileDialog::AcceptSave && !replaceAgreed()) return;
+        QFileDialog::accept();
+    }
+
+private:
+    bool replaceAgreed() {
+        const QStringList files = selectedFiles();  // with the default suffix
+        if (files.isEmpty()) return true;
+        const QFileInfo info(files.front());
+        // A folder is opened, not replaced.
+        if (info.isDir() || !(info.exists() || info.isSymLink())) return true;
+        return yesNoWarningBox(this,
+                               QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(info.fileName()),
+                               windowTitle(), Answer::No) == Answer::Yes;
+    }
+};
+
+// "*.sav" gives "sav"; a pattern of any other shape gives nothing.
+QString defaultSuffix(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    if (parts.size() < 2 || !parts[1].startsWith(QStringLiteral("*.")) || parts[1].contains(QLatin1Char(';')))
+        return QString();
+    const QString suffix = parts[1].mid(2);
+    return suffix.contains(QLatin1Char('*')) || suffix.contains(QLatin1Char('?')) ? QString() : suffix;
+}
+}  // namespace
+
 QString fileDialog(QWidget* parent, const QString& title, const QString& filter, bool save,
-                   const QString& folder) {
+                   const QString& folder, const std::optional<Place>& place) {
     guardModalInput();
     const NoSettingsWritten noSettings;
-    QFileDialog dlg(parent, title, folder, qtFileFilter(filter));
+    FileDialog dlg(parent, title, folder, qtFileFilter(filter));
     dlg.setObjectName(QStringLiteral("dlgSaveLoad"));
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
     // The dialog only picks a name: it makes, renames and deletes no folder
-    // or file, and asks nothing about replacing one (saving does the writing).
+    // or file. Its own question about replacing a file is replaced by ours,
+    // which knows the name with its suffix and asks about links too.
     dlg.setOption(QFileDialog::ReadOnly, true);
     dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (place) addPlace(dlg, *place);
+    if (save) dlg.setDefaultSuffix(defaultSuffix(filter));
     const int r = dlg.exec();
     returnKeyboardTo(parent);
     if (r != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();

@@ -3,32 +3,42 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
 namespace sv {
 
+#ifndef STARVAULT_FONT_DIR
+#define STARVAULT_FONT_DIR "/usr/share/fonts/truetype"
+#endif
+
 namespace {
 QString g_screenFamily = QStringLiteral("Liberation Sans");
 QString g_cardFamily = QStringLiteral("Roboto Condensed");
 
-QString registerFont(const QString& path, const QString& fallback) {
-    int id = QFontDatabase::addApplicationFont(path);
-    if (id < 0) return fallback;
-    QStringList families = QFontDatabase::applicationFontFamilies(id);
-    return families.isEmpty() ? fallback : families.front();
+// The face's family, or fallback when the file cannot be read.
+QString registerFont(const QString& path, const QString& fallback, QStringList& unread) {
+    const int id = QFontDatabase::addApplicationFont(path);
+    const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    if (families.isEmpty()) {
+        unread << path;
+        return fallback;
+    }
+    return families.front();
 }
 }  // namespace
 
-void loadGameFonts() {
-    static bool loaded = false;
-    if (loaded) return;
-    loaded = true;
-    g_screenFamily = registerFont(QStringLiteral(":/fonts/liberation/LiberationSans-Bold.ttf"),
-                                  g_screenFamily);
-    g_cardFamily = registerFont(QStringLiteral(":/fonts/roboto/unhinted/RobotoCondensed-Bold.ttf"),
-                                g_cardFamily);
+QString screenFontFile() { return QStringLiteral(STARVAULT_FONT_DIR "/liberation/LiberationSans-Bold.ttf"); }
+QString cardFontFile() { return QStringLiteral(STARVAULT_FONT_DIR "/roboto/unhinted/RobotoCondensed-Bold.ttf"); }
+
+QStringList loadGameFonts() {
+    static const QStringList unread = [] {
+        QStringList files;
+        g_screenFamily = registerFont(screenFontFile(), g_screenFamily, files);
+        g_cardFamily = registerFont(cardFontFile(), g_cardFamily, files);
+        return files;
+    }();
+    return unread;
 }
 
 int pointsToPixels(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }

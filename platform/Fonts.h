@@ -1,13 +1,23 @@
 #pragma once
-// The game's two faces, built into the program: a bold sans serif for the
-// screens and a condensed heavy face for the intro cards. Sizes are given in
-// points and set in pixels at 96 dpi, so the layout never depends on the host.
+// The game's two faces: a bold sans serif for the screens and a condensed
+// heavy face for the intro cards, read from the files of Debian's font
+// packages (fonts-liberation, fonts-roboto-unhinted) rather than chosen by
+// name, so the host's font configuration never puts another face in their
+// place. Sizes are given in points and set in pixels at 96 dpi, so the layout
+// never depends on the host.
 #include <QFont>
+#include <QStringList>
 
 namespace sv {
 
-// Registers the built-in faces; call once after the application exists.
-void loadGameFonts();
+// The files of the screens' face and of the intro cards' face.
+QString screenFontFile();
+QString cardFontFile();
+
+// Reads both faces; call after the application exists (again: nothing more
+// is read). Returns the files that could not be read, whose faces the host
+// then chooses by name.
+QStringList loadGameFonts();
 
 // Points at 96 dpi to pixels: 8.25 -> 11, 9.75 -> 13, 12 -> 16, 13.5 -> 18.
 int pointsToPixels(double points);

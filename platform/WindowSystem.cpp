@@ -1,6 +1,7 @@
 #include "platform/WindowSystem.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <cstdint>
 #include <cstdlib>
@@ -66,6 +67,17 @@ void askForFixedWindow(QWidget* window) {
                                kDecorBorder | kDecorTitle | kDecorMenu | kDecorMinimize, 0, 0};
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, hints, hints, 32, 5, value);
     xcb_flush(c);
+}
+
+void coverScreen(QWidget* window, QSize screenPixels) {
+    window->setFixedSize(screenPixels);
+    const QScreen* screen = window->screen();
+    if (!screen || screen->size() != screenPixels) {
+        window->move(0, 0);
+        return;
+    }
+    window->move(screen->geometry().topLeft());
+    window->setWindowState(window->windowState() | Qt::WindowFullScreen);
 }
 
 }  // namespace sv

@@ -7,9 +7,18 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
 
 namespace sv::save {
 
@@ -234,7 +243,9 @@ public:
             fail(Problem::NameTooLong, what);
             return {};
         }
-        return s.toStdString();
+        // A line break or other control character from a file edited by
+        // hand shows as a space, as it would have been typed.
+        return QString::fromStdU32String(oneLineName(s.toStdU32String())).toStdString();
     }
 
     std::string name(const QJsonObject& o, const QString& key, const QString& path) {
@@ -375,6 +386,49 @@ LoadResult refused(Problem p, const QString& detail = QString()) {
 
 QByteArray sha256(const QByteArray& b) { return QCryptographicHash::hash(b, QCryptographicHash::Sha256).toHex(); }
 
+enum class Access { Read, Write };
+
+// What went wrong, in the player's words, from the system's error number.
+QString systemReason(int error, Access access) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: return QStringLiteral("the disk is full");
+    case EFBIG: return QStringLiteral("the file would be larger than this system allows");
+    case EROFS: return QStringLiteral("the disk is read-only");
+    case EACCES:
+    case EPERM:
+        return access == Access::Read ? QStringLiteral("there is no permission to read it")
+                                      : QStringLiteral("there is no permission to write there");
+    case ENOENT:
+        return access == Access::Read ? QStringLiteral("there is no such file")
+                                      : QStringLiteral("the folder does not exist");
+    case ENOTDIR: return QStringLiteral("a part of its path is not a folder");
+    case EISDIR: return QStringLiteral("it is a folder");
+    case ENAMETOOLONG: return QStringLiteral("its name is too long");
+    case ELOOP: return QStringLiteral("it is a symbolic link that leads nowhere");
+    case EIO: return QStringLiteral("the disk reported a fault");
+    case EMFILE:
+    case ENFILE: return QStringLiteral("too many files are open");
+    default: break;
+    }
+    // Anything rarer in the system's own words, which are thread-safe here.
+    QString text = QString::fromStdString(std::generic_category().message(error));
+    if (!text.isEmpty()) text[0] = text[0].toLower();
+    return text;
+}
+
+// Temporaries are named "<file>.<tag>.svpart", the tag random.
+constexpr int kTagLength = 6;
+const QString kPartSuffix = QStringLiteral(".svpart");
+
+QString randomTag() {
+    static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString tag;
+    for (int i = 0; i < kTagLength; ++i)
+        tag += QLatin1Char(kChars[QRandomGenerator::global()->bounded(int(sizeof(kChars) - 1))]);
+    return tag;
+}
+
 }  // namespace
 
 QByteArray encode(const SavedGame& g) {
@@ -461,9 +515,24 @@ LoadResult decode(const QByteArray& bytes) {
 LoadResult readFile(const QString& path) {
     const QFileInfo info(path);
     if (info.isDir()) return refused(Problem::Folder);
+    // A pipe, a device or a socket is never a saved game, and opening one can
+    // wait for ever: refused before it is opened.
+    if (info.exists() && !info.isFile()) return refused(Problem::NotAFile);
     if (info.exists() && info.size() > kMaxFileBytes) return refused(Problem::TooLarge);
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return refused(Problem::Unreadable, f.errorString());
+    // The name may stand for something else by now: opened without waiting,
+    // and looked at again once open.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return refused(Problem::Unreadable, systemReason(errno, Access::Read));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return refused(Problem::NotAFile);
+    }
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return refused(Problem::Unreadable, f.errorString());
+    }
     // The size may have changed since it was looked at: read one byte more
     // than allowed to notice.
     const QByteArray bytes = f.read(kMaxFileBytes + 1);
@@ -477,6 +546,7 @@ QString loadMessage(const QString& path, const LoadResult& r) {
     switch (r.problem) {
     case Problem::None: return QString();
     case Problem::Folder: return QStringLiteral("%1 is a folder, not a saved game.").arg(file);
+    case Problem::NotAFile: return QStringLiteral("%1 is a special file, not a saved game.").arg(file);
     case Problem::Unreadable: return QStringLiteral("%1 could not be read: %2.").arg(file, r.detail);
     case Problem::TooLarge: return QStringLiteral("%1 is larger than 1 MB, too large to be a saved game.").arg(file);
     case Problem::NotSavedGame: return QStringLiteral("%1 is not a Starvault saved game.").arg(file);
@@ -495,27 +565,90 @@ QString loadMessage(const QString& path, const LoadResult& r) {
     return QString();
 }
 
-std::optional<QString> writeFile(const QString& path, const SavedGame& g) {
-    const QByteArray bytes = encode(g);
-    QSaveFile f(path);
-    // Never write into the old file directly: it stays whole until the new one is.
-    f.setDirectWriteFallback(false);
-    if (!f.open(QIODevice::WriteOnly)) return f.errorString();
-    if (f.write(bytes) != bytes.size()) {
-        const QString reason = f.errorString();
-        f.cancelWriting();
-        return reason;
+namespace {
+std::optional<QString> writeBytes(const QString& path, const QByteArray& bytes) {
+    // A file past the size limit set on this process (ulimit -f) fails like
+    // a full disk, instead of ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    QFileInfo target(path);
+    if (target.isDir()) return systemReason(EISDIR, Access::Write);
+    // A symbolic link keeps pointing at the file it names: that file is replaced.
+    for (int depth = 0; depth < 40 && target.isSymLink(); ++depth) target.setFile(target.symLinkTarget());
+    if (target.isSymLink()) return systemReason(ELOOP, Access::Write);
+    const QString final = target.absoluteFilePath();
+    struct stat old {};
+    const QByteArray finalName = QFile::encodeName(final);
+    const bool replacing = ::stat(finalName.constData(), &old) == 0;
+    if (replacing && ::access(finalName.constData(), W_OK) != 0) return systemReason(errno, Access::Write);
+
+    // The temporary stands beside the file, so that one rename replaces it.
+    QByteArray tempName;
+    int fd = -1;
+    for (int tries = 0; fd < 0 && tries < 16; ++tries) {
+        tempName = QFile::encodeName(final + QLatin1Char('.') + randomTag() + kPartSuffix);
+        fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return systemReason(errno, Access::Write);
     }
-    if (!f.commit()) return f.errorString();
+    if (fd < 0) return systemReason(EEXIST, Access::Write);
+    // Held while it is written: removeStaleTemporaries leaves it alone.
+    ::flock(fd, LOCK_EX);
+    int error = 0;
+    for (qsizetype done = 0; done < bytes.size() && !error;) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n > 0) done += n;
+        else if (n < 0 && errno != EINTR) error = errno;
+    }
+    if (!error && replacing && ::fchmod(fd, old.st_mode & 07777) != 0) error = errno;
+    if (!error && ::fsync(fd) != 0) error = errno;
+    if (!error && ::rename(tempName.constData(), finalName.constData()) != 0) error = errno;
+    if (error) {
+        ::unlink(tempName.constData());
+        ::close(fd);
+        return systemReason(error, Access::Write);
+    }
+    ::close(fd);
+    // The rename itself on the disk; a folder that cannot be synced changes nothing.
+    const int dir = ::open(QFile::encodeName(target.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
     return std::nullopt;
+}
+}  // namespace
+
+std::optional<QString> writeFile(const QString& path, const SavedGame& g) { return writeBytes(path, encode(g)); }
+
+void removeStaleTemporaries(const QString& folder) {
+    static const QRegularExpression ours(QStringLiteral("^.+\\.[A-Za-z0-9]{%1}%2$")
+                                             .arg(kTagLength)
+                                             .arg(QRegularExpression::escape(kPartSuffix)));
+    const QDir dir(folder);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        if (!ours.match(name).hasMatch()) continue;
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {}, now {};
+        // Not one being written (locked), nor one just made and not yet
+        // locked (empty and new).
+        const bool stale = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+                           (st.st_size > 0 || std::time(nullptr) - st.st_mtime > 60);
+        // Only the file looked at: the name may have been taken since.
+        if (stale && ::lstat(path.constData(), &now) == 0 && now.st_ino == st.st_ino && now.st_dev == st.st_dev)
+            ::unlink(path.constData());
+        ::close(fd);
+    }
 }
 
 QString saveFailureMessage(const QString& path, const QString& reason) {
-    return QStringLiteral("The game could not be saved to %1: %2").arg(QDir::toNativeSeparators(path), reason);
+    return QStringLiteral("The game could not be saved to %1: %2.").arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString withSavExtension(const QString& path) {
-    return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".sav") : path;
+    // As the save dialog adds it: to a name with no dot at all.
+    return QFileInfo(path).fileName().contains(QLatin1Char('.')) ? path : path + QStringLiteral(".sav");
 }
 
 }  // namespace sv::save

@@ -23,14 +23,20 @@
 #include <vector>
 
 #include "core/GameState.h"
+#include "core/Names.h"
 #include "core/World.h"
 
 namespace sv::save {
 
 constexpr int kFormat = 1;
 constexpr qint64 kMaxFileBytes = 1024 * 1024;
-constexpr int kMaxNameLength = 1000;
-constexpr int kMaxStars = 10000;
+// Names are read by the rule they are typed by (core/Names.h): one line, at
+// most 1,000 characters; a longer one is refused.
+using sv::kMaxNameLength;
+// The galaxy is laid out with 1,000 stars; a file with more is not one the
+// game wrote. (At 10,000, the largest game would have made a file over the
+// size limit, one the game could write but not read back.)
+constexpr int kMaxStars = 1000;
 // Places on the map, in twips; far beyond any screen.
 constexpr double kMaxPlace = 1000000;
 constexpr int kTracks = 6;
@@ -51,6 +57,7 @@ struct SavedGame {
 enum class Problem {
     None,
     Folder,
+    NotAFile,  // a pipe, device or socket
     Unreadable,
     TooLarge,
     NotSavedGame,
@@ -79,24 +86,30 @@ LoadResult decode(const QByteArray& bytes);
 // checksum: the fuzzer reaches the field checks through it.
 LoadResult decodeBody(const QByteArray& json);
 
-// Reads a file from disk; refuses folders, unreadable and oversized files
-// before reading them.
+// Reads a file from disk; refuses folders, special files (pipes, devices),
+// unreadable and oversized files before reading them, and never waits on one.
 LoadResult readFile(const QString& path);
 
 // What is wrong with a refused file, in one sentence, naming the file.
 QString loadMessage(const QString& path, const LoadResult& r);
 
-// Writes the file in one step: the old file stays whole until the new one is
-// complete, and a failed write leaves nothing behind. Returns why it failed.
+// Writes the file in one step: the game goes to a temporary beside the file,
+// is synced to the disk, and replaces the file by a rename, so the old file
+// stays whole until the new one is complete and a failed write leaves
+// nothing behind. A symbolic link keeps its place: the file it names is
+// replaced. Returns why it failed, in the player's words ("the disk is
+// full"). A write past the process's file-size limit fails the same way.
 std::optional<QString> writeFile(const QString& path, const SavedGame& g);
 
-// "The game could not be saved to <file>: <reason>"
+// Removes what writeFile leaves when the process dies before its rename: the
+// temporaries "<file>.<6 letters or digits>.svpart" in folder that no running
+// writer holds.
+void removeStaleTemporaries(const QString& folder);
+
+// "The game could not be saved to <file>: <reason>."
 QString saveFailureMessage(const QString& path, const QString& reason);
 
 // A name without an extension gets ".sav".
 QString withSavExtension(const QString& path);
-
-// The name of the file written after every END TURN.
-inline const QString kAutosaveName = QStringLiteral("autosave.sav");
 
 }  // namespace sv::save

@@ -1,6 +1,7 @@
 #include "save/SavedGames.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include "platform/Dialogs.h"
@@ -23,9 +24,25 @@ QString savedGamesFolder() {
 
 void setSavedGamesFolder(const QString& folder) { folderOverride() = folder; }
 
+namespace {
+// The saved-games folder, made first if the game has not written there yet:
+// the dialogs open in it and show it in their side bar, which shows only a
+// folder that exists.
+Place savedGamesPlace() {
+    const QString folder = savedGamesFolder();
+    if (!folder.isEmpty()) QDir().mkpath(folder);
+    return {QStringLiteral("Saved games"), folder};
+}
+}  // namespace
+
 std::optional<save::SavedGame> chooseSavedGame(QWidget* parent) {
-    const QString path = fileDialog(parent, QStringLiteral("Load Saved Game File"), kFilter, false, savedGamesFolder());
+    const Place place = savedGamesPlace();
+    const QString path = fileDialog(parent, QStringLiteral("Load Saved Game File"), kFilter, false, place.folder, place);
     if (path.isEmpty()) return std::nullopt;
+    return readSavedGame(parent, path);
+}
+
+std::optional<save::SavedGame> readSavedGame(QWidget* parent, const QString& path) {
     save::LoadResult r = save::readFile(path);
     if (!r.game) {
         messageBox(parent, save::loadMessage(path, r), QStringLiteral("Load Game"));
@@ -35,16 +52,12 @@ std::optional<save::SavedGame> chooseSavedGame(QWidget* parent) {
 }
 
 void saveGameAs(QWidget* parent, const save::SavedGame& game) {
-    QString path = fileDialog(parent, QStringLiteral("Save Game File"), kFilter, true, savedGamesFolder());
+    const Place place = savedGamesPlace();
+    QString path = fileDialog(parent, QStringLiteral("Save Game File"), kFilter, true, place.folder, place);
     if (path.isEmpty()) return;
     path = save::withSavExtension(path);
+    save::removeStaleTemporaries(QFileInfo(path).absolutePath());
     if (auto failed = save::writeFile(path, game)) messageBox(parent, save::saveFailureMessage(path, *failed));
-}
-
-bool autosave(const save::SavedGame& game) {
-    const QString folder = savedGamesFolder();
-    if (folder.isEmpty() || !QDir().mkpath(folder)) return false;
-    return !save::writeFile(QDir(folder).filePath(save::kAutosaveName), game);
 }
 
 }  // namespace sv

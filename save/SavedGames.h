@@ -11,22 +11,24 @@ class QWidget;
 
 namespace sv {
 
-// The player's data folder, where autosave.sav is written and the dialogs
+// The player's data folder, where the autosave is written and the dialogs
 // open. Tests point it elsewhere with setSavedGamesFolder.
 QString savedGamesFolder();
 void setSavedGamesFolder(const QString& folder);
 
-// The load dialog in the saved-games folder, then the chosen file read and
-// checked. A refused file is reported in a box titled "Load Game"; nothing is
-// returned then, nor when the dialog is cancelled.
+// The load dialog in the saved-games folder (made when missing, so the
+// dialog always opens there), then the chosen file read and checked. A
+// refused file is reported in a box titled "Load Game"; nothing is returned
+// then, nor when the dialog is cancelled.
 std::optional<save::SavedGame> chooseSavedGame(QWidget* parent);
 
-// The save dialog, then the game written to the chosen file (".sav" added to
-// a name without extension). A failure is reported in a message box.
-void saveGameAs(QWidget* parent, const save::SavedGame& game);
+// The saved game at path, read and checked; a refused file is reported as
+// chooseSavedGame reports it, and nothing is returned.
+std::optional<save::SavedGame> readSavedGame(QWidget* parent, const QString& path);
 
-// Writes autosave.sav into the saved-games folder. Says nothing on failure:
-// play goes on. Returns whether it was written.
-bool autosave(const save::SavedGame& game);
+// The save dialog in the saved-games folder, which asks before it replaces a
+// file; then the game written to the chosen file (".sav" added to a name
+// without extension). A failure is reported in a message box.
+void saveGameAs(QWidget* parent, const save::SavedGame& game);
 
 }  // namespace sv

@@ -9,7 +9,6 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QShowEvent>
-#include <limits>
 
 #include "assets/Pictures.h"
 #include "assets/StartPictures.h"
@@ -22,8 +21,10 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/NameEntry.h"
 #include "platform/Placement.h"
 #include "platform/Twips.h"
+#include "platform/WindowSystem.h"
 #include "start/rules/Setup.h"
 
 namespace sv {
@@ -70,8 +71,7 @@ QLineEdit* textBox(QWidget* parent, const QString& name, QRect twips) {
     e->setAccessibleName(name);
     e->setGeometry(twipRect(twips.x(), twips.y(), twips.width(), twips.height()));
     e->setFont(screenFont(kButtonPoints));
-    // Names of any length are kept as typed.
-    e->setMaxLength(std::numeric_limits<int>::max());
+    keepToNameRule(e);
     e->setStyleSheet(QStringLiteral(
         "QLineEdit { background: #000000; color: #ffffff; border: 1px solid #808080; padding: 0px 3px; }"));
     return e;
@@ -112,8 +112,7 @@ StartMenu::StartMenu(QWidget* owner, QSize screenPixels, bool menuAtOnce)
     modSound::PlayMystery();
     tmrMusic_->setInterval(100);
 
-    setFixedSize(screen_);
-    move(0, 0);
+    coverScreen(this, screen_);
     const QSize screenTwips(twips(screen_.width()), twips(screen_.height()));
     imgStarShips_->setGeometry(centredRect(screenTwips, kPictureW, kPictureH));
     fraMain_->setGeometry(centredRect(screenTwips, kMenuW, kMenuH));
@@ -146,6 +145,9 @@ void StartMenu::buildMenuPanel() {
     connect(made[1], &QPushButton::clicked, this, [this] {
         fraNewGame_->show();
         fraNewGame_->raise();
+        // The menu panel stays beneath the setup, covered for good: the
+        // keyboard no longer reaches its buttons.
+        for (QWidget* w : fraMain_->findChildren<QWidget*>()) w->setFocusPolicy(Qt::NoFocus);
         cboPlayer_->setFocus();
     });
     connect(made[2], &QPushButton::clicked, this, [this] {
@@ -302,7 +304,10 @@ void StartMenu::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
-    if (e->key() == Qt::Key_Escape) {
+    // Escape never ends the start menu, and it has no default button: Enter
+    // presses only a button that has the keyboard (the button takes that key
+    // itself), never one elsewhere or beneath the setup.
+    if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         e->accept();
         return;
     }

@@ -8,12 +8,13 @@ std::string creditsText() {
     static const char* const kLines[15] = {
         "STARVAULT",
         "Written by the Starvault developers",
-        "Copyright (C) 2026 the Starvault developers",
+        "Copyright (C) 2026 the Starvault developers, free software under the GNU GPL version 3 or later",
         "In Association With",
         "Orrin Studios",
         "and",
         "the makers of the free tools it is built with",
-        "Written in C++ with Qt 6, FluidSynth and SDL2_mixer",
+        "Written in C++ with Qt 6, FluidSynth and SDL2, and set in Liberation Sans (SIL Open Font License 1.1) "
+        "and Roboto Condensed (Apache License 2.0)",
         "Ship and unit pictures painted by the game's own code",
         "Explosion animations painted by the game's own code",
         "Sound effects synthesised with SoX",

@@ -44,14 +44,15 @@ inline void playTurn(GameState& g, World& w, TurnView& view, int seed) {
     endTurn(g, w, view);
 }
 
-// Players named with characters from all over, a few rounds played.
+// Players named with characters from all over (as the entry boxes let them
+// be typed: on one line), a few rounds played.
 inline save::SavedGame playedGame(int players = 3, int turns = 7) {
     save::SavedGame s;
     GameState& g = s.state;
     loadPlayerDefaults(g);
     g.numPlayers = static_cast<int16>(players);
-    g.PlayerTable[2].leader = "Zoë \"Quill\" Ørsted\n<b>bold</b> 星海 🚀";
-    g.PlayerTable[3].nation = std::string("Null\0Void", 9);
+    g.PlayerTable[2].leader = "Zoë \"Quill\" Ørsted <b>bold</b> 星海 👩‍🚀";
+    g.PlayerTable[3].nation = "\\Void\\ 'ﷺ' \u202ERTL";
     startGame(g);
     setWorldDefaults(g);
 

@@ -7,8 +7,17 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
 #include <functional>
+#include <future>
 #include <random>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "save/PlayedGame.h"
@@ -77,12 +86,13 @@ std::function<void(QJsonObject&)> set(const QString& path, const std::optional<Q
 TEST(SavedGame, RoundTripKeepsEveryFieldAndTheNextTurnAgrees) {
     SavedGame played = playedGame();
     // The fixture must really have played: growth, a named and an unnamed
-    // home planet, names with quotes, line breaks, markup, a NUL and emoji.
+    // home planet, names with quotes, backslashes, markup, a direction mark and emoji.
     ASSERT_EQ(played.state.gameYear, 2102);
     ASSERT_NE(played.state.PlanetTable[1].residences(), 100);
     ASSERT_EQ(played.state.PlanetTable[1].name, "Ærø");
     ASSERT_EQ(played.state.PlanetTable[2].name, "");
-    ASSERT_EQ(played.state.PlayerTable[3].nation.size(), 9u);
+    ASSERT_NE(played.state.PlayerTable[2].leader.find("<b>"), std::string::npos);
+    ASSERT_NE(played.state.PlayerTable[3].nation.find('\\'), std::string::npos);
 
     const QByteArray file = encode(played);
     LoadResult loaded = decode(file);
@@ -107,16 +117,19 @@ TEST(SavedGame, RoundTripKeepsEveryFieldAndTheNextTurnAgrees) {
     EXPECT_EQ(encode(*loaded.game), file);
 }
 
-TEST(SavedGame, NamesKeepAnyCharacterUpTo1000) {
+TEST(SavedGame, NamesKeepAnyCharacterUpTo1000AndReadControlsAsSpaces) {
     SavedGame g = playedGame(2, 2);
     std::string emblems;
     for (int i = 0; i < kMaxNameLength; ++i) emblems += "🚀";  // 1000 characters, 2000 UTF-16 units
     g.state.PlanetTable[26].name = emblems;
+    // Written by hand or by an older game: shown on one line.
     g.state.SunNames[4] = std::string("\t\x01 \\ \" \0 end", 12);
+    g.state.PlayerTable[2].leader = "Zoë\r\nØrsted\n🚀\u2028!";
     LoadResult r = decode(encode(g));
     ASSERT_TRUE(r.game) << loadMessage("x.sav", r).toStdString();
     EXPECT_EQ(r.game->state.PlanetTable[26].name, emblems);
-    EXPECT_EQ(r.game->state.SunNames[4], g.state.SunNames[4]);
+    EXPECT_EQ(r.game->state.SunNames[4], "   \\ \"   end");
+    EXPECT_EQ(r.game->state.PlayerTable[2].leader, "Zoë Ørsted 🚀 !");
 
     g.state.PlanetTable[26].name += "x";
     EXPECT_EQ(decode(encode(g)).problem, Problem::NameTooLong);
@@ -179,6 +192,14 @@ TEST(SavedGame, DamagedFilesAreRefusedWithTheirReason) {
          "game.players[4].leader is longer than 1,000 characters."},
         {"sun name too long", edited(set("game.sunNames.0", tooLong)), Problem::NameTooLong, "game.sunNames[0]"},
         {"map never laid out", edited(set("game.mapGenerated", false)), Problem::Damaged, "never laid out"},
+        {"more stars than a galaxy has", edited([](QJsonObject& r) {
+             QJsonObject m = r[QStringLiteral("map")].toObject();
+             QJsonArray stars = m[QStringLiteral("stars")].toArray();
+             stars.append(QJsonArray{1, 2});
+             m[QStringLiteral("stars")] = stars;
+             r[QStringLiteral("map")] = m;
+         }),
+         Problem::Damaged, "map.stars holds 1001 entries instead of at most 1000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -238,23 +259,39 @@ TEST(SavedGameFile, WritesAndReadsBackAndRefusesWhatIsNoSavedGameOnDisk) {
         f.write(encode(played));
         f.write(QByteArray(kMaxFileBytes, ' '));
     }
+    // A pipe nobody writes to: opening it to read would wait for a writer.
+    const QString pipe = dir.filePath(QStringLiteral("pipe.sav"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString linkToPipe = dir.filePath(QStringLiteral("link.sav"));
+    ASSERT_TRUE(QFile::link(pipe, linkToPipe));
     struct Case { QString path; Problem problem; const char* inMessage; };
     const Case cases[] = {
         {dir.path(), Problem::Folder, "is a folder"},
         {big, Problem::TooLarge, "larger than 1 MB"},
-        {dir.filePath(QStringLiteral("none.sav")), Problem::Unreadable, "could not be read"},
+        {dir.filePath(QStringLiteral("none.sav")), Problem::Unreadable, "could not be read: there is no such file."},
+        {pipe, Problem::NotAFile, "pipe.sav is a special file, not a saved game."},
+        {linkToPipe, Problem::NotAFile, "is a special file"},
+        {QStringLiteral("/dev/zero"), Problem::NotAFile, "is a special file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
-        LoadResult bad = readFile(c.path);
+        auto reading = std::async(std::launch::async, [&] { return readFile(c.path); });
+        if (reading.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+            ADD_FAILURE() << "reading waits";
+            // Let the waiting reader go: a writer comes and goes.
+            const int fd = ::open(QFile::encodeName(c.path).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+        }
+        const LoadResult bad = reading.get();
         EXPECT_FALSE(bad.game);
         EXPECT_EQ(bad.problem, c.problem);
-        EXPECT_TRUE(loadMessage(c.path, bad).contains(QLatin1String(c.inMessage)));
+        EXPECT_TRUE(loadMessage(c.path, bad).contains(QLatin1String(c.inMessage))) << loadMessage(c.path, bad).toStdString();
     }
 
     if (geteuid() != 0) {  // the superuser reads any file
         ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
         EXPECT_EQ(readFile(path).problem, Problem::Unreadable);
+        EXPECT_TRUE(loadMessage(path, readFile(path)).endsWith(QStringLiteral(": there is no permission to read it.")));
     }
 }
 
@@ -288,10 +325,60 @@ TEST_F(SaveFailure, DiskFullMidWrite) {
     limit.lift();
 
     ASSERT_TRUE(reason);
-    EXPECT_FALSE(reason->isEmpty());
     expectOldFileIntact();
-    const QString message = saveFailureMessage(path(), *reason);
-    EXPECT_TRUE(message.startsWith(QStringLiteral("The game could not be saved to %1: ").arg(path())));
+    EXPECT_EQ(saveFailureMessage(path(), *reason),
+              QStringLiteral("The game could not be saved to %1: the file would be larger than this system allows.")
+                  .arg(path()));
+}
+
+TEST_F(SaveFailure, AFullOrReadOnlyDiskIsNamed) {
+    // A small disk of its own, mounted by a child process in a mount
+    // namespace of its own (which takes the superuser): filled to the last
+    // block, or read-only.
+    struct Case { unsigned long flags; bool fill; const char* reason; };
+    for (const Case c : {Case{0, true, "the disk is full"}, Case{MS_RDONLY, false, "the disk is read-only"}}) {
+        SCOPED_TRACE(c.reason);
+        const QString disk = dir.filePath(QStringLiteral("disk"));
+        ASSERT_TRUE(QDir().mkpath(disk));
+        const QByteArray diskName = QFile::encodeName(disk);
+        const SavedGame game = playedGame();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::mount("tmpfs", diskName.constData(), "tmpfs", c.flags, "size=64k") != 0)
+                std::_Exit(77);
+            const int fd = c.fill ? ::open((diskName + "/filler").constData(), O_WRONLY | O_CREAT, 0600) : -1;
+            const char block[1024] = {};
+            while (fd >= 0 && ::write(fd, block, sizeof block) > 0) {
+            }
+            const auto reason = writeFile(disk + QStringLiteral("/evening.sav"), game);
+            std::_Exit(!reason ? 1 : *reason == QLatin1String(c.reason) ? 0 : 2);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no mount namespace for a small disk here";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save succeeded; 2: another reason was given";
+    }
+    expectOldFileIntact();
+}
+
+TEST_F(SaveFailure, AFileSizeLimitFailsTheWriteInsteadOfEndingTheProgram) {
+    // As the program starts: the signal that a write past the limit sends
+    // still has its default action, which ends the process.
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit small{};
+            getrlimit(RLIMIT_FSIZE, &small);
+            small.rlim_cur = 4096;
+            setrlimit(RLIMIT_FSIZE, &small);
+            const auto reason = writeFile(path(), playedGame());
+            std::_Exit(reason ? 3 : 4);
+        },
+        ::testing::ExitedWithCode(3), "");
+    expectOldFileIntact();
 }
 
 TEST_F(SaveFailure, ReadOnlyFolder) {
@@ -305,6 +392,7 @@ TEST_F(SaveFailure, ReadOnlyFolder) {
     const auto reason = writeFile(path(), playedGame());
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     ASSERT_TRUE(reason);
+    EXPECT_EQ(*reason, "there is no permission to write there");
     expectOldFileIntact();
 }
 
@@ -312,6 +400,9 @@ TEST_F(SaveFailure, FolderThatIsAFile) {
     const QString inside = path() + QStringLiteral("/new.sav");
     const auto reason = writeFile(inside, playedGame());
     ASSERT_TRUE(reason);
+    EXPECT_EQ(*reason, "a part of its path is not a folder");
+    expectOldFileIntact();
+    EXPECT_EQ(writeFile(dir.filePath(QStringLiteral("gone/new.sav")), playedGame()), "the folder does not exist");
     expectOldFileIntact();
 }
 
@@ -320,5 +411,64 @@ TEST(SavedGameFile, NamesWithoutExtensionGetSav) {
     for (const Case c : {Case{"/g/evening", "/g/evening.sav"}, {"/g/evening.sav", "/g/evening.sav"},
                          {"/g/evening.txt", "/g/evening.txt"}, {"/g.d/evening", "/g.d/evening.sav"}}) {
         EXPECT_EQ(withSavExtension(QString::fromUtf8(c.in)), QString::fromUtf8(c.out));
+    }
+}
+
+// Every field at the far end of what the reader takes: the game writes
+// nothing that it cannot read back, the longest names and the largest map
+// included, and the file stays within the size the reader allows.
+TEST(SavedGame, EveryFieldAtItsExtremeRoundTrips) {
+    for (const bool low : {false, true}) {
+        SCOPED_TRACE(low ? "lowest" : "highest");
+        SavedGame g = playedGame();
+        GameState& s = g.state;
+        const int16 figure = low ? kInt16Min : kInt16Max;
+        std::string longest;
+        for (int i = 0; i < kMaxNameLength; ++i) longest += low ? "\U0010FFFD" : "\"";  // 4 bytes, or escaped
+        s.numPlayers = kMaxPlayers;
+        s.currentPlayer = low ? 1 : kMaxPlayers;
+        s.gameYear = figure;
+        s.selectedPlanet = low ? -1 : kPlanets - 1;
+        for (Player& p : s.PlayerTable) {
+            p.leader = p.nation = p.colourName = longest;
+            p.colour = low ? 0 : 0xFFFFFF;
+            p.money = figure;
+            p.homeNamed = !low;
+        }
+        for (Planet& p : s.PlanetTable) {
+            p.owner = low ? 0 : kMaxPlayers;
+            p.name = longest;
+            p.knownBy.fill(!low);
+            p.land = p.population = p.foodProduced = p.foodSurplus = p.farmWorkers = p.mineWorkers = figure;
+            p.factoryWorkers = p.labWorkers = p.productionPoints = p.constructionAlloc = figure;
+            p.marketAlloc = p.trainingAlloc = p.shipyardAlloc = p.income = figure;
+            p.stock.fill(figure);
+            p.order.fill(figure);
+        }
+        for (AsteroidField& a : s.AsteroidTable) {
+            a.owner = low ? 0 : kMaxPlayers;
+            a.name = longest;
+            a.known = !low;
+        }
+        s.SunNames.fill(longest);
+        // Places with all the digits a double has, at the edge of the map.
+        const double edge = (low ? -1 : 1) * std::nextafter(kMaxPlace, 0.0);
+        g.map.places.stars.assign(kMaxStars, MapPos{edge, -edge});
+        for (auto* places : {&g.map.places.planets, &g.map.places.flags, &g.map.places.stations})
+            places->fill(MapPos{edge, edge});
+        g.map.places.suns.fill(MapPos{-edge, edge});
+        g.map.places.asteroids.fill(MapPos{edge, -edge});
+        g.map.planetPicture.fill(low ? PlanetClass::Terran : PlanetClass::LunarGaseous);
+        g.map.flagPicture.fill(static_cast<FlagColour>(low ? 0 : kFlagColours - 1));
+        g.map.flagVisible.fill(!low);
+        g.map.slotFlag.fill(static_cast<FlagColour>(low ? 0 : kFlagColours - 1));
+        g.music = {low ? 0 : kTracks, !low};
+
+        const QByteArray file = encode(g);
+        EXPECT_LE(file.size(), kMaxFileBytes);
+        const LoadResult r = decode(file);
+        ASSERT_TRUE(r.game) << loadMessage("x.sav", r).toStdString();
+        EXPECT_TRUE(*r.game == g);
+        EXPECT_EQ(encode(*r.game), file);
     }
 }

@@ -29,9 +29,11 @@ struct GameSetup {
     int players = 2;
     QString homeName = QStringLiteral("New Earth");
     QSize screen{800, 600};
+    QRect workArea;  // the part of the screen that desktop panels leave; the whole screen when empty
     sv::MapWindow::ColonyOpener openColony;  // what ENTER opens; the colony screen when empty
     // Runs after the starting values are set, before the map shows.
     std::function<void(sv::MapWindow&)> beforeShown;
+    sv::save::Autosave::Writer autosaveWriter;  // writeFile when empty
 };
 
 class StartedGame {
@@ -39,7 +41,10 @@ public:
     explicit StartedGame(GameSetup setup = {}) {
         sv::game() = sv::GameState{};
         sv::world() = sv::World{};
-        flow_ = std::make_unique<sv::GameFlow>(testFlowOptions(setup.screen, std::move(setup.openColony)));
+        sv::GameFlow::Options options = testFlowOptions(setup.screen, std::move(setup.openColony));
+        options.autosaveWriter = std::move(setup.autosaveWriter);
+        options.workArea = setup.workArea;
+        flow_ = std::make_unique<sv::GameFlow>(std::move(options));
         flow_->openWithoutIntro(setup.players);
         if (setup.beforeShown) setup.beforeShown(flow_->map());
         ModalResponder responder;

@@ -158,3 +158,38 @@ TEST_F(NewGameTest, FiftyNewGamesLeaveNoWidgetsTimersOrMemoryBehind) {
 #endif
     EXPECT_TRUE(game().mapGenerated);
 }
+
+TEST_F(NewGameTest, TheNamingPromptStandsOverAClearedHeader) {
+    struct Header {
+        QString year, leader, nation, money;
+        QColor panel;
+        bool operator==(const Header&) const = default;
+    };
+    auto header = [this] {
+        auto text = [this](const char* name) { return map->findChild<QLabel*>(QLatin1String(name))->text(); };
+        return Header{text("lblTurn"), text("lblLeader"), text("lblNation"), text("lblMoney"),
+                      map->panel()->background()};
+    };
+    game().PlayerTable[1].money = 4321;
+    map->activate();
+    ASSERT_EQ(header().money, "4321");
+
+    // Under the new game's prompt: the header as the window was made, as at the first start-up.
+    const Header cleared{QString(), QString(), QString(), QStringLiteral("0"), QColor(0, 0, 128)};
+    Header atPrompt;
+    StartMenuPlayer players(2);
+    ModalResponder responder;
+    responder.then(ModalResponder::press(QMessageBox::Yes)).then([&](QDialog* d) {
+        atPrompt = header();
+        ModalResponder::answer(QStringLiteral("Home"))(d);
+    });
+    mnuNew()->trigger();
+    ASSERT_TRUE(responder.done());
+    EXPECT_TRUE(atPrompt == cleared) << atPrompt.year.toStdString() << " / " << atPrompt.leader.toStdString()
+                                     << " / " << atPrompt.money.toStdString() << " / "
+                                     << atPrompt.panel.name().toStdString();
+    // Then the new game's own.
+    EXPECT_TRUE(header() == (Header{QStringLiteral("2100 A.D."), QStringLiteral("Cmdr. Adrian"),
+                                    QStringLiteral("Federation"), QStringLiteral("1000"), QColor(255, 0, 0)}));
+}
+

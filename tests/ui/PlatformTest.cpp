@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QRawFont>
 #include <algorithm>
 
 #include "platform/Dialogs.h"
@@ -18,6 +19,23 @@ TEST(Platform, TwipsAndPoints) {
     EXPECT_EQ(pointsToPixels(12), 16);
     EXPECT_EQ(pointsToPixels(13.5), 18);
     EXPECT_EQ(pointsToPixels(9.75), 13);
+}
+
+// The faces are the font packages' files, read by the game itself: nothing
+// is left to the host's choice of a face for their names.
+TEST(Platform, TheFacesAreTheFontPackagesFiles) {
+    EXPECT_EQ(loadGameFonts(), QStringList()) << "files that could not be read";
+    struct Case {
+        QFont font;
+        QString file;
+    };
+    for (const Case& c : {Case{screenFont(12), screenFontFile()}, Case{cardFont(36), cardFontFile()}}) {
+        SCOPED_TRACE(c.file.toStdString());
+        const QRawFont fromFile(c.file, c.font.pixelSize());
+        ASSERT_TRUE(fromFile.isValid());
+        EXPECT_EQ(c.font.family(), fromFile.familyName());
+        EXPECT_EQ(QRawFont::fromFont(c.font).fontTable("head"), fromFile.fontTable("head"));
+    }
 }
 
 // A text that fits keeps its font; one that does not gets the largest pixel

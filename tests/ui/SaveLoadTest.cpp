@@ -1,14 +1,26 @@
-// "&Save Game", "&Load Game" and the autosave through the real map window.
+// "&Save Game", "&Load Game" and the autosave through the real map window:
+// names kept whole through a save, the question before a file is replaced,
+// the dialogs' folder, the autosave off the GUI thread.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "core/World.h"
 #include "core/GameState.h"
@@ -58,10 +70,36 @@ protected:
 
     void endTurn() { QTest::mouseClick(map->findChild<QPushButton*>(QStringLiteral("cmdEndTurn")), Qt::LeftButton); }
 
+    // The program starts again: a fresh state and a new flow on that screen.
+    void restart(QSize screen = QSize(800, 600)) {
+        map = nullptr;
+        started.reset();
+        flow.reset();
+        game() = GameState{};
+        world() = World{};
+        flow = std::make_unique<GameFlow>(testFlowOptions(screen));
+        map = &flow->map();
+    }
+
     QTemporaryDir folder;
     std::unique_ptr<StartedGame> started;
     std::unique_ptr<GameFlow> flow;  // a flow of the whole start-up
     MapWindow* map = nullptr;
+};
+
+// The name of every window that shows, in order.
+class ShownWindows : public QObject {
+public:
+    ShownWindows() { qApp->installEventFilter(this); }
+    ~ShownWindows() override { qApp->removeEventFilter(this); }
+    QStringList names;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
+            names << o->objectName();
+        return false;
+    }
 };
 
 }  // namespace
@@ -156,6 +194,29 @@ TEST_F(SaveLoadTest, RefusedFilesChangeNothing) {
     }
 }
 
+// A player's first Load or Save, before any autosave has made the folder:
+// the dialog opens in it all the same and shows it in its side bar.
+TEST_F(SaveLoadTest, TheDialogsOpenInTheSavedGamesFolderAndNameIt) {
+    const QString games = folder.filePath(QStringLiteral("new player/Starvault"));
+    setSavedGamesFolder(games);
+    for (const char* command : {"mnuLoad", "mnuSave"}) {
+        SCOPED_TRACE(command);
+        QString shown, place;
+        ModalResponder responder;
+        responder.then([&](QDialog* d) {
+            shown = qobject_cast<QFileDialog*>(d)->directory().absolutePath();
+            const auto* bar = d->findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+            place = bar->model()->index(0, 0).data().toString() + " " +
+                    bar->model()->index(0, 0).data(Qt::ToolTipRole).toString();
+            d->reject();
+        });
+        action(command)->trigger();
+        ASSERT_TRUE(responder.done());
+        EXPECT_EQ(shown, games);
+        EXPECT_EQ(place, "Saved games " + games);
+    }
+}
+
 TEST_F(SaveLoadTest, AFailedSaveSaysSoAndPlayGoesOn) {
     // A file-size limit of 4 KB fails the write part-way, as a full disk does.
     FileSizeLimit limit;
@@ -191,13 +252,16 @@ TEST_F(SaveLoadTest, EndTurnWritesTheAutosave) {
     responder.then(ModalResponder::answer(QStringLiteral("Second Home")));
     endTurn();
     EXPECT_TRUE(responder.done());
+    started->flow().autosave().finish();
     save::LoadResult r = save::readFile(autosave);
     ASSERT_TRUE(r.game);
     EXPECT_TRUE(r.game->state == game());
     EXPECT_EQ(r.game->state.currentPlayer, 2);
     EXPECT_TRUE(r.game->map.flagVisible[1]);
     EXPECT_FALSE(r.game->map.flagVisible[0]);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("autosave.sav")});
+    // Beside it only the lock that keeps this slot for this game.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral(".autosave.lock"), QStringLiteral("autosave.sav")}));
 
     // An autosave that cannot be written stays silent: nothing is shown.
     setSavedGamesFolder(autosave + QStringLiteral("/below-a-file"));
@@ -272,4 +336,276 @@ TEST_F(SaveLoadTest, LoadGameOnTheStartMenuGoesStraightToTheSavedMap) {
     EXPECT_EQ(game().currentPlayer, 1);
     EXPECT_EQ(game().gameYear, 2102);
     EXPECT_EQ(responder.seen().size(), 1u);
+}
+
+// "starvault FILE.sav": the resolution check, then the map with the saved
+// player to move. No intro, no start menu, no naming prompt.
+TEST_F(SaveLoadTest, ASavedGameNamedAtStartUpOpensOnTheMap) {
+    ModalResponder naming;
+    naming.then(ModalResponder::answer(QStringLiteral("Second Home")));
+    endTurn();
+    ASSERT_TRUE(naming.done());
+    game().PlanetTable[0].population = 77;
+    const QString path = folder.filePath(QStringLiteral("evening.sav"));
+    ASSERT_EQ(save::writeFile(path, savedGame()), std::nullopt);
+    const GameState atSave = game();
+    const MapPlaces places = world().places;
+
+    struct Case {
+        const char* what;
+        QSize screen;
+        QStringList boxes;  // titles, each answered OK
+    };
+    const Case cases[] = {
+        {"800 x 600", {800, 600}, {}},
+        {"another size: the warning first", {1024, 768}, {"Screen Resolution", "Starvault"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart(c.screen);
+        ModalResponder responder;
+        for (int i = 0; i < c.boxes.size(); ++i) responder.then(ModalResponder::press(QMessageBox::Ok));
+        responder.then(ModalResponder::reject());  // would catch a box out of place
+        ShownWindows shown;
+        ASSERT_TRUE(flow->start(path));
+        QStringList titles;
+        for (const SeenBox& b : responder.seen()) titles << b.title;
+        EXPECT_EQ(titles, c.boxes);
+        EXPECT_FALSE(shown.names.contains(QStringLiteral("frmIntro"))) << shown.names.join(' ').toStdString();
+        EXPECT_FALSE(shown.names.contains(QStringLiteral("frmStart"))) << shown.names.join(' ').toStdString();
+        EXPECT_TRUE(map->isVisible());
+        EXPECT_TRUE(game() == atSave);
+        EXPECT_TRUE(world().places == places);
+        EXPECT_EQ(text("lblLeader"), "Gen. Michaels");
+        EXPECT_TRUE(widget(QStringLiteral("imgFlag(1)"))->isVisible());
+        EXPECT_FALSE(widget(QStringLiteral("imgFlag(0)"))->isVisible());
+    }
+    // The game goes on: back to player 1, in the next year.
+    endTurn();
+    EXPECT_EQ(game().currentPlayer, 1);
+    EXPECT_EQ(game().gameYear, atSave.gameYear + 1);
+}
+
+// A file that is refused at start-up says why, as Load Game does, and the
+// start menu follows (without the intro); START begins a new game.
+TEST_F(SaveLoadTest, ARefusedSavedGameAtStartUpIsReportedAndTheStartMenuFollows) {
+    const QString notes = folder.filePath(QStringLiteral("notes.sav"));
+    QFile notesFile(notes);
+    ASSERT_TRUE(notesFile.open(QIODevice::WriteOnly));
+    notesFile.write("Shopping: bread, milk\n");
+    notesFile.close();
+    const QString missing = folder.filePath(QStringLiteral("missing.sav"));
+    const QString aFolder = folder.filePath(QStringLiteral("folder.sav"));
+    ASSERT_TRUE(QDir().mkpath(aFolder));
+
+    for (const QString& path : {notes, missing, aFolder}) {
+        SCOPED_TRACE(path.toStdString());
+        restart();
+        StartMenuPlayer players(2);
+        ModalResponder responder;
+        responder.then(ModalResponder::press(QMessageBox::Ok)).then(ModalResponder::answer(QStringLiteral("Home")));
+        ShownWindows shown;
+        ASSERT_TRUE(flow->start(path));
+        ASSERT_TRUE(responder.done());
+        const SeenBox& box = responder.seen()[0];
+        EXPECT_EQ(box.kind, "message");
+        EXPECT_EQ(box.title, "Load Game");
+        EXPECT_EQ(box.text, save::loadMessage(path, save::readFile(path)));
+        EXPECT_EQ(players.started, 1);
+        EXPECT_FALSE(shown.names.contains(QStringLiteral("frmIntro"))) << shown.names.join(' ').toStdString();
+        EXPECT_LT(shown.names.indexOf(QStringLiteral("messageBox")), shown.names.indexOf(QStringLiteral("frmStart")));
+        EXPECT_TRUE(game().mapGenerated);
+        EXPECT_EQ(game().numPlayers, 2);
+        EXPECT_EQ(game().currentPlayer, 1);
+        EXPECT_EQ(text("lblLeader"), "Cmdr. Adrian");
+    }
+}
+namespace {
+// Pastes text into an entry box as a player does (Ctrl+V), over what it holds.
+void pasteInto(QLineEdit* box, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+QString firstCharacters(const QString& s, int n) {
+    return QString::fromStdU32String(s.toStdU32String().substr(0, std::size_t(n)));
+}
+}  // namespace
+
+TEST_F(SaveLoadTest, TheLongestNamesTheEntriesTakeSurviveSaveAndLoad) {
+    // 1,400 characters with line breaks, tabs and emblems: what the boxes
+    // keep is one line of 1,000 characters.
+    QString unit = QStringLiteral("Ab\tç🚀\r\n");
+    QString pasted, kept;
+    for (int i = 0; i < 200; ++i) pasted += unit;
+    for (int i = 0; i < 200; ++i) kept += QStringLiteral("Ab ç🚀 ");
+    kept = firstCharacters(kept, 1000);
+    ASSERT_EQ(kept.toUcs4().size(), 1000);
+
+    StartMenuPlayer players(2, [&](QDialog* menu) {
+        pasteInto(menu->findChild<QLineEdit*>(QStringLiteral("txtName")), pasted);
+        pasteInto(menu->findChild<QLineEdit*>(QStringLiteral("txtEmpire")), QStringLiteral("Union\n") + pasted);
+    });
+    ModalResponder responder;
+    QString homeShown;
+    responder.then(ModalResponder::press(QMessageBox::Yes)).then([&](QDialog* d) {
+        pasteInto(d->findChild<QLineEdit*>(), pasted);
+        homeShown = qobject_cast<QInputDialog*>(d)->textValue();
+        d->accept();
+    });
+    action("mnuNew")->trigger();
+    ASSERT_TRUE(responder.done());
+    ASSERT_EQ(players.started, 1);
+    EXPECT_EQ(homeShown, kept);
+    EXPECT_EQ(QString::fromStdString(game().PlayerTable[1].leader), kept);
+    EXPECT_EQ(QString::fromStdString(game().PlayerTable[1].nation), firstCharacters(QStringLiteral("Union ") + kept, 1000));
+    EXPECT_EQ(QString::fromStdString(game().PlanetTable[0].name), kept);
+    EXPECT_EQ(text("lblLeader"), kept);
+
+    const GameState atSave = game();
+    const QString path = folder.filePath(QStringLiteral("long names.sav"));
+    ModalResponder files;
+    files.then(pick(path));
+    action("mnuSave")->trigger();
+    game().PlayerTable[1].leader = "changed";
+    // The last step answers a refusal, should one come.
+    files.then(pick(path)).then(ModalResponder::press(QMessageBox::Ok));
+    action("mnuLoad")->trigger();
+    ASSERT_EQ(files.seen().size(), 2u) << files.seen().back().text.toStdString();
+    EXPECT_TRUE(game() == atSave);
+    EXPECT_EQ(text("lblLeader"), kept);
+}
+
+TEST_F(SaveLoadTest, SavingOverAFileAsksFirstAndNoWritesNothing) {
+    const QByteArray otherGame = save::encode(savedGame());
+    auto make = [&](const char* name, const QByteArray& bytes) {
+        QFile f(folder.filePath(QLatin1String(name)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    auto contents = [&](const char* name) {
+        QFile f(folder.filePath(QLatin1String(name)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+    };
+    make("evening.sav", otherGame);
+    make("thesis.odt", "PK chapter one");
+    make("target.txt", "a letter");
+    ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("target.txt")), folder.filePath(QStringLiteral("link.sav"))));
+    ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("nowhere")), folder.filePath(QStringLiteral("dangling.sav"))));
+    const QStringList filesBefore = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+    game().PlanetTable[0].population = 77;  // this game differs from the one in evening.sav
+
+    struct Case { const char* typed; const char* asked; };
+    const Case cases[] = {{"evening", "evening.sav"}, {"evening.sav", "evening.sav"}, {"thesis.odt", "thesis.odt"},
+                          {"link.sav", "link.sav"}, {"dangling.sav", "dangling.sav"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ModalResponder responder;
+        bool noByDefault = false;
+        responder.then(ModalResponder::chooseFile(folder.filePath(QLatin1String(c.typed)), /*acceptLater=*/true))
+            .then([&](QDialog* d) {
+                auto* box = qobject_cast<QMessageBox*>(d);
+                noByDefault = box && box->defaultButton() == box->button(QMessageBox::No);
+                ModalResponder::press(QMessageBox::No)(d);
+            })
+            // No leaves the dialog open; the player then cancels it.
+            .then(ModalResponder::reject());
+        action("mnuSave")->trigger();
+        ASSERT_TRUE(responder.done());
+        ASSERT_EQ(responder.seen().size(), 3u);
+        EXPECT_EQ(responder.seen()[1].title, "Save Game File");
+        EXPECT_EQ(responder.seen()[1].text, QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QLatin1String(c.asked)));
+        EXPECT_TRUE(noByDefault);
+        EXPECT_EQ(responder.seen()[2].kind, "file");
+    }
+    EXPECT_EQ(contents("evening.sav"), otherGame);
+    EXPECT_EQ(contents("thesis.odt"), "PK chapter one");
+    EXPECT_EQ(contents("target.txt"), "a letter");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), filesBefore);
+
+    // Yes replaces: the saved game, and the file a link names (the link stays).
+    for (const char* name : {"evening", "link.sav"}) {
+        ModalResponder responder;
+        responder.then(ModalResponder::chooseFile(folder.filePath(QLatin1String(name)), true))
+            .then(ModalResponder::press(QMessageBox::Yes));
+        action("mnuSave")->trigger();
+        ASSERT_TRUE(responder.done());
+    }
+    for (const char* name : {"evening.sav", "target.txt"}) {
+        const save::LoadResult r = save::readFile(folder.filePath(QLatin1String(name)));
+        ASSERT_TRUE(r.game) << name;
+        EXPECT_EQ(r.game->state.PlanetTable[0].population, 77) << name;
+    }
+    EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("link.sav"))).isSymLink());
+}
+
+TEST_F(SaveLoadTest, EndTurnLeavesTheDiskToTheAutosaveAndNewGameAndLoadWaitForIt) {
+    // A disk that holds every write until the test lets it go (or 5 s pass).
+    struct SlowDisk {
+        std::mutex mutex;
+        std::condition_variable opened;
+        bool open = false;
+        std::atomic<int> written{0};
+        void let(bool go) {
+            std::unique_lock lock(mutex);
+            open = go;
+            opened.notify_all();
+        }
+        void letGoSoon() {
+            std::thread([this] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                let(true);
+            }).detach();
+        }
+    };
+    static SlowDisk disk;  // outlives the threads that open it
+    disk.let(false);
+    disk.written = 0;
+    auto slowWriter = [](const QString& path, const save::SavedGame& g) {
+        {
+            std::unique_lock lock(disk.mutex);
+            disk.opened.wait_for(lock, std::chrono::seconds(5), [] { return disk.open; });
+        }
+        auto r = save::writeFile(path, g);
+        ++disk.written;
+        return r;
+    };
+    map = nullptr;
+    started = std::make_unique<StartedGame>(GameSetup{.autosaveWriter = slowWriter});
+    map = &started->map();
+
+    ModalResponder responder;
+    responder.then(ModalResponder::answer(QStringLiteral("Second Home")));
+    endTurn();
+    ASSERT_TRUE(responder.done());
+    // The next player is shown while the disk is still busy.
+    EXPECT_EQ(game().currentPlayer, 2);
+    EXPECT_EQ(disk.written, 0);
+
+    // New Game: the old game's autosave is on the disk before the start menu.
+    disk.letGoSoon();
+    int writtenAtStartMenu = -1;
+    {
+        StartMenuPlayer players(2, [&](QDialog*) { writtenAtStartMenu = disk.written; });
+        responder.then(ModalResponder::press(QMessageBox::Yes)).then(ModalResponder::answer(QStringLiteral("Home")));
+        action("mnuNew")->trigger();
+        ASSERT_TRUE(responder.done());
+    }
+    EXPECT_EQ(writtenAtStartMenu, 1);
+
+    // Load: the same before the loaded game replaces this one.
+    const QString saved = folder.filePath(QStringLiteral("evening.sav"));
+    ASSERT_EQ(save::writeFile(saved, savedGame()), std::nullopt);
+    disk.let(false);
+    responder.then(ModalResponder::answer(QStringLiteral("Second Home")));
+    endTurn();
+    ASSERT_EQ(disk.written, 1);
+    disk.letGoSoon();
+    responder.then(pick(saved));
+    action("mnuLoad")->trigger();
+    ASSERT_TRUE(responder.done());
+    EXPECT_EQ(disk.written, 2);
+    EXPECT_EQ(game().currentPlayer, 1);
 }

@@ -393,3 +393,87 @@ TEST_F(StartMenuTest, OnATinyScreenTheKeyboardReachesEveryControlAndStart) {
     QTest::keyClick(start, Qt::Key_Return);
     EXPECT_EQ(menu.end(), StartMenu::End::Start);
 }
+
+TEST_F(StartMenuTest, NameBoxesTakeOneLineOfAtMostAThousandCharacters) {
+    StartMenu menu(nullptr, QSize(800, 600));
+    menu.show();
+    click(&menu);
+    click(find(&menu, "cmdNew"));
+    for (const char* name : {"txtName", "txtEmpire"}) {
+        SCOPED_TRACE(name);
+        auto* box = find<QLineEdit>(&menu, name);
+        // 999 emblems (two UTF-16 units each), the cursor after the third.
+        QString emblems;
+        for (int i = 0; i < 999; ++i) emblems += QStringLiteral("🚀");
+        box->setFocus();
+        box->setText(emblems);
+        box->setCursorPosition(6);
+        typeText(box, QStringLiteral("x"));
+        EXPECT_EQ(box->text(), emblems.left(6) + QStringLiteral("x") + emblems.mid(6));
+        // At the limit a key does nothing, wherever the cursor stands.
+        typeText(box, QStringLiteral("y"));
+        EXPECT_EQ(box->text().toUcs4().size(), 1000);
+        EXPECT_FALSE(box->text().contains(QLatin1Char('y')));
+        EXPECT_EQ(box->cursorPosition(), 7);
+        // A tab typed or a line break set becomes a space.
+        box->setText(QStringLiteral("Zoë\tØrsted\r\nthe second"));
+        EXPECT_EQ(box->text(), QStringLiteral("Zoë Ørsted the second"));
+    }
+    EXPECT_EQ(game().PlayerTable[1].leader, "Zoë Ørsted the second");
+    EXPECT_EQ(game().PlayerTable[1].nation, "Zoë Ørsted the second");
+}
+
+TEST_F(StartMenuTest, TabAndShiftTabGoRoundTheSetupOnlyAndEnterPressesNothingBeneathIt) {
+    // As at start-up: the menu panel comes up over the picture, then the setup.
+    StartMenu menu(nullptr, QSize(800, 600));
+    menu.show();
+    menu.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+    click(&menu);
+    click(find(&menu, "cmdNew"));
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "cboPlayer");
+
+    // Twice round the panel each way, from "Select Player".
+    const QStringList setup{"cboPlayer", "txtName", "txtEmpire", "cboColour", "cboControl", "cboNumPlay", "cmdStart"};
+    for (const bool forward : {true, false}) {
+        QStringList expected, visited;
+        for (qsizetype i = 1; i <= 2 * setup.size(); ++i)
+            expected << setup[(forward ? i : 2 * setup.size() - i) % setup.size()];
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        EXPECT_EQ(visited, expected) << (forward ? "Tab" : "Shift+Tab");
+    }
+
+    // Enter on any control but START leaves the start menu as it is.
+    for (const QString& name : setup.mid(0, setup.size() - 1)) {
+        find(&menu, name.toLatin1().constData())->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_TRUE(menu.isVisible()) << name.toStdString() << " ended the start menu with " << int(menu.end());
+    }
+    find(&menu, "cmdStart")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(menu.end(), StartMenu::End::Start);
+}
+
+TEST_F(StartMenuTest, ButtonsHaveAFlatGreyFace) {
+    StartMenu menu(nullptr, QSize(800, 600), true);
+    menu.show();
+    // The face left and right of the caption, every row inside the edge: one grey.
+    auto greyFace = [](QPushButton* b) {
+        b->clearFocus();
+        const QImage img = b->grab().toImage();
+        QList<QRgb> others;
+        for (int y = 2; y < img.height() - 2; ++y)
+            for (int x : {2, 6, 10, img.width() - 11, img.width() - 7, img.width() - 3})
+                if (img.pixel(x, y) != qRgb(0x80, 0x80, 0x80)) others << img.pixel(x, y);
+        return others;
+    };
+    for (const char* name : {"cmdIntro", "cmdNew", "cmdLoad", "cmdAbout", "cmdQuit"})
+        EXPECT_EQ(greyFace(find<QPushButton>(&menu, name)), QList<QRgb>{}) << name;
+    click(find(&menu, "cmdNew"));
+    EXPECT_EQ(greyFace(find<QPushButton>(&menu, "cmdStart")), QList<QRgb>{});
+}
+
