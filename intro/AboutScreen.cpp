@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 #include "core/Random.h"
 #include "intro/rules/About.h"
@@ -41,13 +40,13 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.setPen(Qt::NoPen);
-        p.setBrush(colour);
         // A line 5 pixels wide inside the shape's rectangle.
-        QPainterPath outline;
-        outline.addRect(rect());
-        outline.addRect(rect().adjusted(kBorderLine, kBorderLine, -kBorderLine, -kBorderLine));
-        p.drawPath(outline);
+        const QRect r = rect();
+        p.fillRect(QRect(r.left(), r.top(), r.width(), kBorderLine), colour);
+        p.fillRect(QRect(r.left(), r.bottom() - kBorderLine + 1, r.width(), kBorderLine), colour);
+        p.fillRect(QRect(r.left(), r.top() + kBorderLine, kBorderLine, r.height() - 2 * kBorderLine), colour);
+        p.fillRect(QRect(r.right() - kBorderLine + 1, r.top() + kBorderLine, kBorderLine, r.height() - 2 * kBorderLine),
+                   colour);
     }
 };
 
@@ -164,7 +163,9 @@ void AboutScreen::setColour(const QColor& c) {
     paintText(lblTitle_, c);
     paintText(lblScroll_, c);
     static_cast<BorderShape*>(shpBorder_)->colour = c;
-    shpBorder_->update();
+    // Only the line itself: the stars and the credits inside it stay as they are.
+    const QRect outer = shpBorder_->rect();
+    shpBorder_->update(QRegion(outer) - QRegion(outer.adjusted(kBorderLine, kBorderLine, -kBorderLine, -kBorderLine)));
 }
 
 void AboutScreen::paintEvent(QPaintEvent*) {

@@ -22,7 +22,7 @@ using namespace intro;
 // Pictures
 
 IntroPicture::IntroPicture(QWidget* parent, const QString& name, bool clickable)
-    : QLabel(parent), clickable_(clickable) {
+    : TextLabel(parent), clickable_(clickable) {
     setObjectName(name);
     setAttribute(Qt::WA_TranslucentBackground);
     setTextFormat(Qt::PlainText);
@@ -73,6 +73,9 @@ IntroWindow::IntroWindow(QSize screenPixels, QWidget* owner, const QString& prog
     lblTitle_ = new IntroPicture(this, QStringLiteral("lblTitle"), true);
     connect(lblTitle_, &IntroPicture::clicked, this, &IntroWindow::clickWindow);
     lblTitle_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // The stars pass beneath the card: it is repainted in pieces many times
+    // a second, and its text drawn anew only when it or its grey changes.
+    lblTitle_->keepPicture(true);
     lblTitle_->setFont(cardFont(titlePoints_));
     setTitleLevel(0);
     for (int k = 0; k < kShips; ++k) {
