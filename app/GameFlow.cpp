@@ -35,14 +35,23 @@ GameFlow::GameFlow(Options options)
 
 GameFlow::~GameFlow() = default;
 
-bool GameFlow::start() {
-    if (!open()) return false;
+bool GameFlow::start(const QString& savedGameFile) {
+    if (!(savedGameFile.isEmpty() ? open() : openSavedGame(savedGameFile))) return false;
     show();
     return true;
 }
 
 bool GameFlow::open() {
-    if (!openingSequence(false)) return false;
+    if (!openingSequence(Opening::Intro)) return false;
+    setStartingValues();
+    return true;
+}
+
+bool GameFlow::openSavedGame(const QString& path) {
+    if (!checkResolution()) return false;
+    map_.sizeToScreen();
+    pendingGame_ = readSavedGame(&map_, path);
+    if (!pendingGame_ && !openingSequence(Opening::StartMenu)) return false;
     setStartingValues();
     return true;
 }
@@ -58,11 +67,11 @@ void GameFlow::openWithoutIntro(int players) {
 
 void GameFlow::show() { map_.showFramed(); }
 
-bool GameFlow::openingSequence(bool newGameOnMap) {
+bool GameFlow::openingSequence(Opening from) {
     for (bool first = true;; first = false) {
         StartMenu::End end;
-        if (newGameOnMap && first) {
-            end = showStartMenu(true);
+        if (first && from != Opening::Intro) {
+            end = showStartMenu(from == Opening::MenuShown);
         } else {
             if (!checkResolution()) return false;
             map_.sizeToScreen();
@@ -84,11 +93,11 @@ bool GameFlow::checkResolution() {
     const QSize screen = map_.screenPixels();
     const std::string warning = resolutionWarning(screen.width(), screen.height());
     if (warning.empty()) return true;
-    if (okCancelBox(&map_, QString::fromStdString(warning), QStringLiteral("Screen Resolution")) == Answer::Ok) {
-        messageBox(&map_, QStringLiteral("You Have Been Warned!"));
+    if (okCancelBox(&map_, QString::fromStdString(warning), tr("Screen Resolution")) == Answer::Ok) {
+        messageBox(&map_, tr("You Have Been Warned!"));
         return true;
     }
-    messageBox(&map_, QStringLiteral("Remember to Change to 800 x 600 screen resolution."));
+    messageBox(&map_, tr("Remember to Change to 800 x 600 screen resolution."));
     return false;
 }
 
@@ -139,7 +148,7 @@ void GameFlow::layOutGalaxy() {
 }
 
 void GameFlow::newGame() {
-    if (yesNoWarningBox(&map_, QStringLiteral("Abandon the current game and start a new one?"), QString(),
+    if (yesNoWarningBox(&map_, tr("Abandon the current game and start a new one?"), QString(),
                         Answer::No) != Answer::Yes) {
         map_.activate();
         return;
@@ -151,7 +160,7 @@ void GameFlow::newGame() {
     map_.clearMap();
     game() = GameState{};
     world() = World{};
-    if (!openingSequence(true)) {
+    if (!openingSequence(Opening::MenuShown)) {
         endProgram();
         return;
     }

@@ -54,7 +54,11 @@ public:
     // Step 5.
     void show();
     // The whole start-up. False when the player chose to leave.
-    bool start();
+    // With a saved game (named on the command line): the resolution check,
+    // then that game on the map, without the intro and the start menu; a file
+    // that is refused is reported as "Load Game" reports it, and the start
+    // menu follows.
+    bool start(const QString& savedGameFile = QString());
 
     MapWindow& map() { return map_; }
     save::Autosave& autosave() { return autosave_; }
@@ -70,10 +74,15 @@ signals:
     void programEnds();
 
 private:
-    // Steps 1 to 3, again from step 1 after "Intro Sequence"; for a new game
-    // chosen on the map, first a start menu with its menu shown. False when
-    // the program is to end.
-    bool openingSequence(bool newGameOnMap);
+    // Where an opening begins: the intro; the start menu as the intro ends in
+    // it (after a saved game that was refused); the start menu with its menu
+    // shown (a new game chosen on the map).
+    enum class Opening { Intro, StartMenu, MenuShown };
+    // Steps 1 to 3, again from step 1 after "Intro Sequence". False when the
+    // program is to end.
+    bool openingSequence(Opening from);
+    // Steps 1 to 4 for a saved game named at start-up.
+    bool openSavedGame(const QString& path);
     bool checkResolution();
     StartMenu::End runIntroAndStartMenu();
     StartMenu::End showStartMenu(bool menuAtOnce);

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFile>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "audio/rules/modSound.h"
 #include "platform/CommandLine.h"
 #include "platform/Fonts.h"
+#include "platform/Language.h"
 
 namespace {
 
@@ -61,7 +63,7 @@ int main(int argc, char** argv) {
                      "Start it from a desktop session, or under Xvfb: xvfb-run -s '-screen 0 800x600x24' ./starvault\n");
         return 1;
     }
-    // The game takes no arguments, so Qt is given none of its own to act on.
+    // Qt is given none of the arguments, so none of its own options acts.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     const QtMessageHandler previous = qInstallMessageHandler(startUpMessages);
@@ -75,13 +77,16 @@ int main(int argc, char** argv) {
     heldMessages().clear();
 
     QApplication::setApplicationName(QStringLiteral("Starvault"));
-    sv::loadGameFonts();
+    sv::useLanguage(sv::desktopLanguage());
+    for (const QString& file : sv::loadGameFonts())
+        std::fprintf(stderr, "Starvault could not read the font %s; install the fonts-liberation and "
+                             "fonts-roboto-unhinted packages.\n", qPrintable(file));
     sv::modSound::setProgramFolder(sv::findDataFolder(QCoreApplication::applicationDirPath().toStdString()));
     QApplication::setWindowIcon(sv::pictures::named("icon_64.png"));
     sv::installRealAudio();
 
     sv::GameFlow flow;
     QObject::connect(&flow, &sv::GameFlow::programEnds, &app, &QApplication::quit, Qt::QueuedConnection);
-    if (!flow.start()) return 0;
+    if (!flow.start(QFile::decodeName(commandLine.savedGame.c_str()))) return 0;
     return app.exec();
 }

@@ -21,6 +21,8 @@ inline constexpr const char* kStarField = "starfield.png";
 // The program's icon at the sizes of the desktop's icon theme.
 inline constexpr std::array<int, 6> kIconSizes = {16, 32, 48, 64, 128, 256};
 inline std::string icon(int size) { return "icon_" + std::to_string(size) + ".png"; }
+// The saved games' icon for the desktop, at the same sizes (installed, not embedded).
+inline std::string savedGameIcon(int size) { return "saved_game_" + std::to_string(size) + ".png"; }
 
 inline const char* planet(PlanetClass c) {
     static constexpr std::array<const char*, kPlanetClasses> kFiles = {

@@ -27,14 +27,14 @@ struct WorkerRow {
 };
 
 constexpr std::array<WorkerRow, ColonyScreen::kSliders> kWorkerRows{{
-    {"lblFarm", "Farms:", 1800, "lblFarms", 2040, 1860, 435, 1980},
-    {"lblMine", "Mines:", 2340, "lblMines", 2580, 2400, 450, 2460},
-    {"lblFactory", "Factories:", 2880, "lblFactories", 3120, 2940, 450, 3000},
-    {"lblLab", "Labs:", 3480, "lblLabs", 3720, 3480, 450, 3600},
-    {"lblDraft", "Draft:", 4140, nullptr, 0, 4080, 450, 4200},
+    {"lblFarm", QT_TRANSLATE_NOOP("sv::ColonyScreen", "Farms:"), 1800, "lblFarms", 2040, 1860, 435, 1980},
+    {"lblMine", QT_TRANSLATE_NOOP("sv::ColonyScreen", "Mines:"), 2340, "lblMines", 2580, 2400, 450, 2460},
+    {"lblFactory", QT_TRANSLATE_NOOP("sv::ColonyScreen", "Factories:"), 2880, "lblFactories", 3120, 2940, 450, 3000},
+    {"lblLab", QT_TRANSLATE_NOOP("sv::ColonyScreen", "Labs:"), 3480, "lblLabs", 3720, 3480, 450, 3600},
+    {"lblDraft", QT_TRANSLATE_NOOP("sv::ColonyScreen", "Draft:"), 4140, nullptr, 0, 4080, 450, 4200},
 }};
 
-const QString kShortageText = QStringLiteral(
+const char* const kShortageText = QT_TRANSLATE_NOOP("sv::ColonyScreen",
     "There is insufficient food being produced to feed the population. If this continues, "
     "starvation will occur! Are you sure you want to allow this?");
 
@@ -48,46 +48,46 @@ void openColonyScreen(QWidget* mapWindow, MapLink& map, Activatable& mapActivati
 }
 
 ColonyScreen::ColonyScreen(QWidget* owner, MapLink& map)
-    : ScreenFrame(owner, map, QStringLiteral("frmColony"), QStringLiteral("Colony Screen"), kWidth,
+    : ScreenFrame(owner, map, QStringLiteral("frmColony"), tr("Colony Screen"), kWidth,
                   kHeight, QRect(60, 60, 8925, 7470)) {
     picPlanet_ = new PictureBox(this, QStringLiteral("picPlanet"), QRect(60, 60, 975, 555));
     picPlanet_->setBackground(Qt::black);
     // "Colony Of:   New Earth" says what it is by itself.
     captionLabel(this, QStringLiteral("lblPlanet"), QRect(1140, 60, 1395, 555),
-                 QStringLiteral("Colony Name:"));
+                 tr("Colony Name:"));
     lblName_ = valueLabel(this, QStringLiteral("lblName"), QRect(2580, 60, 3915, 555),
                           Qt::AlignHCenter, QString(), 12);
 
     lblLeader_ = captionedValue(this, QStringLiteral("lblOwner"), QRect(6540, 120, 1275, 255),
-                                QStringLiteral("Owner:"),
+                                tr("Owner:"),
                                 QStringLiteral("lblLeader"), QRect(7320, 360, 1635, 255));
     lblNation_ = captionedValue(this, QStringLiteral("lblKingdom"), QRect(6540, 660, 1275, 255),
-                                QStringLiteral("Affiliation:"),
+                                tr("Affiliation:"),
                                 QStringLiteral("lblNation"), QRect(7320, 900, 1635, 255));
-    lblMoney_ = captionedValue(this, QStringLiteral("lblMon"), QRect(6540, 1200, 1275, 255), QStringLiteral("Money:"),
+    lblMoney_ = captionedValue(this, QStringLiteral("lblMon"), QRect(6540, 1200, 1275, 255), tr("Money:"),
                                QStringLiteral("lblMoney"), QRect(7320, 1440, 1635, 255), Qt::AlignRight,
                                QStringLiteral("0"));
     lblSelect_ = captionedValue(this, QStringLiteral("lblDescribe"), QRect(6540, 1740, 1275, 255),
-                                QStringLiteral("Description:"),
+                                tr("Description:"),
                                 QStringLiteral("lblSelect"), QRect(7320, 1980, 1635, 735));
 
-    lblLands_ = captionedValue(this, QStringLiteral("lblLand"), QRect(60, 720, 1275, 255), QStringLiteral("Land:"),
+    lblLands_ = captionedValue(this, QStringLiteral("lblLand"), QRect(60, 720, 1275, 255), tr("Land:"),
                                QStringLiteral("lblLands"), QRect(840, 960, 1095, 255), Qt::AlignRight);
     lblHouses_ = captionedValue(this, QStringLiteral("lblHouse"), QRect(2100, 720, 1275, 255),
-                                QStringLiteral("Residences:"),
+                                tr("Residences:"),
                                 QStringLiteral("lblHouses"), QRect(2880, 960, 1095, 255), Qt::AlignRight);
     lblBarracks_ = captionedValue(this, QStringLiteral("lblBarrack"), QRect(4080, 720, 1275, 255),
-                                  QStringLiteral("Barracks:"),
+                                  tr("Barracks:"),
                                   QStringLiteral("lblBarracks"), QRect(4860, 960, 1095, 255), Qt::AlignRight);
     lblPop_ = captionedValue(this, QStringLiteral("lblPopulate"), QRect(60, 1260, 1275, 255),
-                             QStringLiteral("Population:"),
+                             tr("Population:"),
                              QStringLiteral("lblPop"), QRect(840, 1500, 1095, 255), Qt::AlignRight);
 
     for (int i = 0; i < kSliders; ++i) {
         const WorkerRow& row = kWorkerRows[i];
         QLabel* caption = captionLabel(this, QLatin1String(row.caption),
                                        QRect(60, row.captionTop, i == 4 ? 1875 : 1275, 255),
-                                       QLatin1String(row.captionText));
+                                       tr(row.captionText));
         if (row.count)
             structureCounts_[i] = valueLabel(this, QLatin1String(row.count),
                                              QRect(840, row.countTop, 1095, 255), Qt::AlignRight);
@@ -96,34 +96,35 @@ ColonyScreen::ColonyScreen(QWidget* owner, MapLink& map)
         workers_.figures[i] = valueLabel(this, arrayName("lblSlidPop", i),
                                          QRect(5400, row.figureTop, 1095, 255), Qt::AlignRight);
         // The draft has no count: structureCounts_ holds the four structures only.
-        workers_.name(caption, row.count ? structureCounts_[i] : nullptr, QStringLiteral("built"), i);
+        //: What a screen reader says of a structure count: "Farms built".
+        workers_.name(caption, row.count ? structureCounts_[i] : nullptr, tr("%1 built"), i);
         connect(workers_.sliders[i], &TrackBar::scrolled, this, [this, i] { sliderMoved(i); });
     }
 
     QLabel* unemployed = captionLabel(this, QStringLiteral("lblUnemployed"), QRect(2400, 4620, 1275, 255),
-                                      QStringLiteral("Unemployed:"));
+                                      tr("Unemployed:"));
     QLabel* employed = captionLabel(this, QStringLiteral("lblEmployed"), QRect(3840, 4620, 1275, 255),
-                                    QStringLiteral("Employed:"));
+                                    tr("Employed:"));
     lblAvailable_ = valueLabel(this, QStringLiteral("lblAvailable"), QRect(3000, 4860, 1455, 255));
     captionsFor({unemployed, employed}, lblAvailable_);  // "Unemployed: 15, Employed: 85"
 
     lblFoodProd_ = captionedValue(this, QStringLiteral("lblFood"), QRect(120, 5460, 1455, 255),
-                                  QStringLiteral("Food Produced:"),
+                                  tr("Food Produced:"),
                                   QStringLiteral("lblFoodProd"), QRect(120, 5700, 1455, 255));
     lblFeedPop_ = captionedValue(this, QStringLiteral("lblFeed"), QRect(1620, 5460, 1455, 255),
-                                 QStringLiteral("Food Needed:"),
+                                 tr("Food Needed:"),
                                  QStringLiteral("lblFeedPop"), QRect(1620, 5700, 1455, 255));
     lblFoodPlus_ = captionedValue(this, QStringLiteral("lblFoodSur"), QRect(3120, 5460, 1455, 255),
-                                  QStringLiteral("Food Surplus:"),
+                                  tr("Food Surplus:"),
                                   QStringLiteral("lblFoodPlus"), QRect(3120, 5700, 1455, 255));
     valueLabel(this, QStringLiteral("lblFoodStatus"), QRect(120, 6000, 4455, 255));
 
     auto* product = flatButton(this, QStringLiteral("cmdProduct"), QRect(6660, 2880, 1455, 495),
-                               QStringLiteral("&Production"));
+                               tr("&Production"));
     auto* research = flatButton(this, QStringLiteral("cmdResearch"), QRect(6660, 3480, 1455, 495),
-                                QStringLiteral("&Research"));
+                                tr("&Research"));
     auto* close = flatButton(this, QStringLiteral("cmdClose"), QRect(7680, 6960, 1215, 495),
-                             QStringLiteral("&CLOSE"));
+                             tr("&CLOSE"));
     connect(product, &QPushButton::clicked, this, &ColonyScreen::production);
     connect(research, &QPushButton::clicked, this, &ColonyScreen::research);
     connect(close, &QPushButton::clicked, this, &ColonyScreen::closeColony);
@@ -134,7 +135,7 @@ void ColonyScreen::activate() {
     Planet& p = *planet();
     Player& player = game().current();
 
-    lblName_->setText(QStringLiteral("Colony Of:   ") + QString::fromStdString(p.name));
+    lblName_->setText(tr("Colony Of:   %1").arg(QString::fromStdString(p.name)));
     showPlayerColour(lblName_);
     lblLeader_->setText(QString::fromStdString(player.leader));
     lblNation_->setText(QString::fromStdString(player.nation));
@@ -207,7 +208,7 @@ void ColonyScreen::closeColony() {
     p.foodProduced = colony::foodProduced(p.farmWorkers);
     p.foodSurplus = colony::foodSurplus(p.foodProduced, p.population);
     if (p.foodSurplus < 0 &&
-        yesNoWarningBox(this, kShortageText, QStringLiteral("Food Shortage")) != Answer::Yes)
+        yesNoWarningBox(this, tr(kShortageText), tr("Food Shortage")) != Answer::Yes)
         return;
     closeScreen();
 }

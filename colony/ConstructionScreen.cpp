@@ -7,6 +7,7 @@
 #include "colony/rules/ColonyRules.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/Language.h"
 
 namespace sv {
 
@@ -19,42 +20,43 @@ constexpr std::array<const char*, kStructures> kCaptionNames{
 
 // "Residences:" -> "Residences"
 QString structureName(int row) {
-    QString caption = QString::fromLatin1(kStructureCaptions[row]);
+    QString caption = ConstructionScreen::tr(kStructureCaptions[row]);
     if (caption.endsWith(QLatin1Char(':'))) caption.chop(1);
-    return caption;
+    return caption.trimmed();
 }
 
 }  // namespace
 
 ConstructionScreen::ConstructionScreen(QWidget* owner, MapLink& map)
-    : ScreenFrame(owner, map, QStringLiteral("frmBuild"), QStringLiteral("Construction"), 9060,
+    : ScreenFrame(owner, map, QStringLiteral("frmBuild"), tr("Construction"), 9060,
                   6285, QRect(60, 60, 8895, 6135)) {
     auto* title = titleLabel(this, QStringLiteral("lblTitle"), QRect(2760, 180, 3315, 435),
-                             QStringLiteral("Construction"));
+                             tr("Construction"));
     auto* resources = captionedValue(this, QStringLiteral("lblExcess"), QRect(2520, 1260, 3015, 315),
-                                     QStringLiteral("Avalable Construction Resources:"),
+                                     tr("Avalable Construction Resources:"),
                                      QStringLiteral("lblResources"), QRect(5580, 1260, 1455, 315));
     captionedValue(this, QStringLiteral("lblUse"), QRect(2520, 1620, 3015, 315),
-                   QStringLiteral("Construction Resources Used:"), QStringLiteral("lblUsed"),
+                   tr("Construction Resources Used:"), QStringLiteral("lblUsed"),
                    QRect(5580, 1620, 1455, 315));
     captionLabel(this, QStringLiteral("lblStructures"), QRect(360, 1680, 1455, 375),
-                 QStringLiteral("Structures:"), 12);
+                 tr("Structures:"), 12);
 
     for (int i = 0; i < kStructures; ++i) {
         const bool left = i < 8;
         const int top = 2280 + 360 * (left ? i : i - 8);
         QLabel* caption = captionLabel(this, QLatin1String(kCaptionNames[i]),
                                        QRect(left ? 360 : 4080, top, left ? 1455 : 1755, 315),
-                                       QLatin1String(kStructureCaptions[i]), 9.75);
+                                       tr(kStructureCaptions[i]), 9.75);
         entries_[i] = entryBox(this, arrayName("txtBuild", i),
                                QRect(left ? 1920 : 5940, top, 1455, 315));
-        captionFor(caption, entries_[i], structureName(i) + QStringLiteral(" to build"));
+        //: What a screen reader says of an order box: "Residences to build".
+        captionFor(caption, entries_[i], tr("%1 to build").arg(structureName(i)));
     }
 
     auto* build = flatButton(this, QStringLiteral("cmdBuild"), QRect(6120, 5520, 1215, 495),
-                             QStringLiteral("&BUILD"));
+                             tr("&BUILD"));
     auto* cancel = flatButton(this, QStringLiteral("cmdClose"), QRect(7560, 5520, 1215, 495),
-                              QStringLiteral("&CANCEL"));
+                              tr("&CANCEL"));
     connect(build, &QPushButton::clicked, this, &ConstructionScreen::build);
     connect(cancel, &QPushButton::clicked, this, &ConstructionScreen::closeScreen);
 
@@ -72,19 +74,20 @@ void ConstructionScreen::build() {
     Planet* colonyPlanet = selectedColony();
     if (!colonyPlanet) return;
     Planet& p = *colonyPlanet;
-    const colony::BuildCheck check = colony::checkOrders(typed, p.constructionAlloc);
+    const colony::BuildCheck check = colony::checkOrders(typed, p.constructionAlloc, decimalMark());
     switch (check.outcome) {
     case colony::BuildCheck::Outcome::OverBudget:
-        messageBox(this, QStringLiteral("Insufficient Construction Resources"),
-                   QStringLiteral("Insufficient Construction Resources"));
+        messageBox(this, tr("Insufficient Construction Resources"),
+                   tr("Insufficient Construction Resources"));
         return;
     case colony::BuildCheck::Outcome::OutOfRange:
         messageBox(this,
-                   QStringLiteral("The %1 order is too %2. An order must lie between -32768 "
-                                  "and 32767.")
-                       .arg(structureName(check.row),
-                            check.tooLarge ? QStringLiteral("large") : QStringLiteral("small")),
-                   QStringLiteral("Construction"));
+                   (check.tooLarge ? tr("The %1 order is too large. An order must lie between -32768 "
+                                        "and 32767.")
+                                   : tr("The %1 order is too small. An order must lie between -32768 "
+                                        "and 32767."))
+                       .arg(structureName(check.row)),
+                   tr("Construction"));
         return;
     case colony::BuildCheck::Outcome::Stored:
         p.order = check.orders;

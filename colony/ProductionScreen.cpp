@@ -24,24 +24,24 @@ struct ProductionRow {
 };
 
 constexpr std::array<ProductionRow, ProductionScreen::kSliders> kRows{{
-    {"lblBuild", "Construction:", 1920, 1275, "lblConstruct", 2160, 1920, 435, 2040},
-    {"lblMarket", "Markets:", 2460, 1275, "lblMarkets", 2700, 2460, 450, 2580},
-    {"lblTrainCen", "Training Camps:", 3000, 1455, "lblTrainCens", 3240, 3000, 450, 3120},
-    {"lblSkydock", "Ship Yards:", 3540, 1275, "lblShipYards", 3780, 3540, 450, 3660},
+    {"lblBuild", QT_TRANSLATE_NOOP("sv::ProductionScreen", "Construction:"), 1920, 1275, "lblConstruct", 2160, 1920, 435, 2040},
+    {"lblMarket", QT_TRANSLATE_NOOP("sv::ProductionScreen", "Markets:"), 2460, 1275, "lblMarkets", 2700, 2460, 450, 2580},
+    {"lblTrainCen", QT_TRANSLATE_NOOP("sv::ProductionScreen", "Training Camps:"), 3000, 1455, "lblTrainCens", 3240, 3000, 450, 3120},
+    {"lblSkydock", QT_TRANSLATE_NOOP("sv::ProductionScreen", "Ship Yards:"), 3540, 1275, "lblShipYards", 3780, 3540, 450, 3660},
 }};
 
 }  // namespace
 
 ProductionScreen::ProductionScreen(QWidget* owner, MapLink& map)
-    : ScreenFrame(owner, map, QStringLiteral("frmProduct"), QStringLiteral("Production Screen"),
+    : ScreenFrame(owner, map, QStringLiteral("frmProduct"), tr("Production Screen"),
                   9060, 6285, QRect(60, 60, 8925, 6150)) {
     lblTitle_ = titleLabel(this, QStringLiteral("lblTitle"), QRect(2100, 180, 3315, 435),
-                           QStringLiteral("Production Screen"));
+                           tr("Production Screen"));
     for (int i = 0; i < kSliders; ++i) {
         const ProductionRow& row = kRows[i];
         QLabel* caption = captionLabel(this, QLatin1String(row.caption),
                                        QRect(120, row.captionTop, row.captionWidth, 255),
-                                       QLatin1String(row.captionText));
+                                       tr(row.captionText));
         counts_[i] = valueLabel(this, QLatin1String(row.count), QRect(900, row.countTop, 1095, 255),
                                 Qt::AlignRight);
         allocations_.sliders[i] = new TrackBar(this, arrayName("sldWorkers", i),
@@ -49,26 +49,27 @@ ProductionScreen::ProductionScreen(QWidget* owner, MapLink& map)
         allocations_.figures[i] = valueLabel(this, arrayName("lblPerSlide", i),
                                              QRect(5460, row.figureTop, 1095, 255), Qt::AlignRight);
         // The first count is the production points to share, the others structures.
-        allocations_.name(caption, counts_[i], i == 0 ? QStringLiteral("points") : QStringLiteral("built"), i);
+        //: What a screen reader says of the figures beside the captions: "Construction points", "Markets built".
+        allocations_.name(caption, counts_[i], i == 0 ? tr("%1 points") : tr("%1 built"), i);
         connect(allocations_.sliders[i], &TrackBar::scrolled, this, [this, i] { sliderMoved(i); });
     }
     QLabel* excess = captionLabel(this, QStringLiteral("lblExcess"), QRect(2340, 4140, 1275, 255),
-                                  QStringLiteral("Excess:"));
+                                  tr("Excess:"));
     QLabel* used = captionLabel(this, QStringLiteral("lblUsed"), QRect(3780, 4140, 1275, 255),
-                                QStringLiteral("Used:"));
+                                tr("Used:"));
     lblResources_ = valueLabel(this, QStringLiteral("lblResources"), QRect(2940, 4380, 1455, 255));
     captionsFor({excess, used}, lblResources_);
 
     auto* build = flatButton(this, QStringLiteral("cmdBuild"), QRect(6660, 1860, 1575, 495),
-                             QStringLiteral("Cons&truction"), 9.75);
+                             tr("Cons&truction"), 9.75);
     auto* army = flatButton(this, QStringLiteral("cmdArmy"), QRect(6660, 3060, 1575, 435),
-                            QStringLiteral("Train &Army"));
+                            tr("Train &Army"));
     auto* fleet = flatButton(this, QStringLiteral("cmdFleet"), QRect(6660, 3600, 1575, 435),
-                             QStringLiteral("Train &Fleet"));
+                             tr("Train &Fleet"));
     auto* doneButton = flatButton(this, QStringLiteral("cmdDone"), QRect(6240, 5520, 1215, 495),
-                                  QStringLiteral("&Done"));
+                                  tr("&Done"));
     auto* cancel = flatButton(this, QStringLiteral("cmdClose"), QRect(7560, 5520, 1215, 495),
-                              QStringLiteral("&Cancel"));
+                              tr("&Cancel"));
     connect(build, &QPushButton::clicked, this, &ProductionScreen::construction);
     connect(army, &QPushButton::clicked, this, &ProductionScreen::army);
     connect(fleet, &QPushButton::clicked, this, &ProductionScreen::fleet);

@@ -17,24 +17,24 @@ namespace sv {
 namespace {
 
 constexpr std::array<const char*, ResearchScreen::kFields> kFieldCaptions{
-    "Habitation:",
-    "Agriculture:",
-    "Refining:",
-    "Manufacturing:",
-    "Economy:",
-    "Pure Science:",
-    "General Military Research:",
-    "Offensive Ground Tactics:",
-    "Defensive Ground Tactics:",
-    "Troop Weapons Research:",
-    "Troop Armor Research:",
-    "Personal Shield Research:",
-    "General Space Research:",
-    "Offensive Space Tactics:",
-    "Defensive Space Tactics:",
-    "Ship Weapons Research:",
-    "Ship Armor Research:",
-    "Ship Shield Research:"};
+    QT_TRANSLATE_NOOP("sv::ResearchScreen", "Habitation:"),
+    QT_TRANSLATE_NOOP("sv::ResearchScreen", "Agriculture:"),
+    QT_TRANSLATE_NOOP("sv::ResearchScreen", "Refining:"),
+    QT_TRANSLATE_NOOP("sv::ResearchScreen", "Manufacturing:"),
+    QT_TRANSLATE_NOOP("sv::ResearchScreen", "Economy:"),
+    QT_TRANSLATE_NOOP("sv::ResearchScreen", "Pure Science:"),
+    QT_TRANSLATE_NOOP("sv::ResearchScreen", "General Military Research:"),
+    QT_TRANSLATE_NOOP("sv::ResearchScreen", "Offensive Ground Tactics:"),
+    QT_TRANSLATE_NOOP("sv::ResearchScreen", "Defensive Ground Tactics:"),
+    QT_TRANSLATE_NOOP("sv::ResearchScreen", "Troop Weapons Research:"),
+    QT_TRANSLATE_NOOP("sv::ResearchScreen", "Troop Armor Research:"),
+    QT_TRANSLATE_NOOP("sv::ResearchScreen", "Personal Shield Research:"),
+    QT_TRANSLATE_NOOP("sv::ResearchScreen", "General Space Research:"),
+    QT_TRANSLATE_NOOP("sv::ResearchScreen", "Offensive Space Tactics:"),
+    QT_TRANSLATE_NOOP("sv::ResearchScreen", "Defensive Space Tactics:"),
+    QT_TRANSLATE_NOOP("sv::ResearchScreen", "Ship Weapons Research:"),
+    QT_TRANSLATE_NOOP("sv::ResearchScreen", "Ship Armor Research:"),
+    QT_TRANSLATE_NOOP("sv::ResearchScreen", "Ship Shield Research:")};
 
 struct Category {
     const char* frame;
@@ -44,14 +44,14 @@ struct Category {
 };
 
 const std::array<Category, ResearchScreen::kCategories> kCategoryLooks{{
-    {"fraCivil", "Civil Research", 6915, QColor(0, 255, 255), QColor(0, 0, 255)},
-    {"fraMilitary", "Military Research", 7875, QColor(255, 192, 128), QColor(255, 0, 0)},
-    {"fraSpace", "Space Research", 7875, QColor(192, 192, 255), QColor(128, 0, 128)},
+    {"fraCivil", QT_TRANSLATE_NOOP("sv::ResearchScreen", "Civil Research"), 6915, QColor(0, 255, 255), QColor(0, 0, 255)},
+    {"fraMilitary", QT_TRANSLATE_NOOP("sv::ResearchScreen", "Military Research"), 7875, QColor(255, 192, 128), QColor(255, 0, 0)},
+    {"fraSpace", QT_TRANSLATE_NOOP("sv::ResearchScreen", "Space Research"), 7875, QColor(192, 192, 255), QColor(128, 0, 128)},
 }};
 
 // A frame: black inside, its caption in yellow over the top edge.
 QGroupBox* researchFrame(QWidget* parent, const Category& c) {
-    auto* frame = new QGroupBox(QLatin1String(c.caption), parent);
+    auto* frame = new QGroupBox(ResearchScreen::tr(c.caption), parent);
     frame->setObjectName(QLatin1String(c.frame));
     frame->setGeometry(twipRect(240, 1380, c.frameWidth, 3735));
     frame->setFont(screenFont(9.75));
@@ -69,13 +69,14 @@ QGroupBox* researchFrame(QWidget* parent, const Category& c) {
 class OptionButton : public QPushButton {
 public:
     OptionButton(QWidget* parent, const QString& name, QRect twips, const Category& look)
-        : QPushButton(QLatin1String(look.caption), parent), text_(look.text) {
+        : QPushButton(ResearchScreen::tr(look.caption), parent), text_(look.text) {
         setObjectName(name);
         setAccessibleName(text());
         setGeometry(twipRect(twips.x(), twips.y(), twips.width(), twips.height()));
         setFont(screenFont(9.75));
         setCheckable(true);
         setFocusPolicy(Qt::StrongFocus);
+        setFont(fittingFont(font(), text(), captionRoom().size(), true));
         const QColor& face = look.face;
         setStyleSheet(
             QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 2px;"
@@ -94,27 +95,28 @@ protected:
         initStyleOption(&option);
         option.text.clear();
         p.drawControl(QStyle::CE_PushButton, option);
-        QRect r = rect().adjusted(3, 2, -3, -2);
+        QRect r = captionRoom();
         if (isChecked() || isDown()) r.translate(1, 1);  // pressed in
         p.setPen(text_);
         p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, text());
     }
 
 private:
+    QRect captionRoom() const { return rect().adjusted(3, 2, -3, -2); }
     QColor text_;
 };
 
 }  // namespace
 
 ResearchScreen::ResearchScreen(QWidget* owner, MapLink& map)
-    : ScreenFrame(owner, map, QStringLiteral("frmResearch"), QStringLiteral("Research"), 9060,
+    : ScreenFrame(owner, map, QStringLiteral("frmResearch"), tr("Research"), 9060,
                   6285, QRect(60, 60, 8895, 6135), arrayName("imgStars", 0)) {
     auto* title = titleLabel(this, QStringLiteral("lblTitle"), QRect(2520, 120, 3315, 435),
-                             QStringLiteral("Research Screen"));
+                             tr("Research Screen"));
     QLabel* excess = captionLabel(this, QStringLiteral("lblExcess"), QRect(2340, 660, 1275, 255),
-                                  QStringLiteral("Excess:"));
+                                  tr("Excess:"));
     QLabel* used = captionLabel(this, QStringLiteral("lblUsed"), QRect(3780, 660, 1275, 255),
-                                QStringLiteral("Used:"));
+                                tr("Used:"));
     captionsFor({excess, used}, valueLabel(this, QStringLiteral("lblResearch"), QRect(2940, 900, 1455, 255)));
 
     auto* group = new QButtonGroup(this);
@@ -131,13 +133,14 @@ ResearchScreen::ResearchScreen(QWidget* owner, MapLink& map)
             // Each field's name is read once, by its slider: "Habitation".
             QLabel* caption = captionLabel(frame, arrayName("lblTech", i),
                                            QRect(120, 360 + 540 * r, civil ? 1455 : 2475, 255),
-                                           QLatin1String(kFieldCaptions[i]));
+                                           tr(kFieldCaptions[i]));
             QLabel* level = valueLabel(frame, arrayName("lblTechLevel", i),
                                        QRect(civil ? 900 : 1980, 600 + 540 * r, 1095, 255), Qt::AlignRight);
             sliders_[i] = new TrackBar(frame, arrayName("sldResearch", i),
                                        QRect(civil ? 2100 : 3180, 360 + 540 * r, 3315, 450));
             captionFor(caption, sliders_[i]);
-            captionFor(caption, level, captionWords(caption->text()) + QStringLiteral(" level"));
+            //: What a screen reader says of a research level: "Habitation level".
+            captionFor(caption, level, tr("%1 level").arg(captionWords(caption->text())));
             silentForReaders(valueLabel(frame, arrayName("lblPerSlide", i),
                                         QRect(civil ? 5460 : 6540, 480 + 540 * r, 1095, 255), Qt::AlignRight));
         }
@@ -152,9 +155,9 @@ ResearchScreen::ResearchScreen(QWidget* owner, MapLink& map)
     }
 
     auto* accept = flatButton(this, QStringLiteral("cmdAccept"), QRect(6060, 5580, 1215, 495),
-                              QStringLiteral("&ACCEPT"));
+                              tr("&ACCEPT"));
     auto* cancel = flatButton(this, QStringLiteral("cmdClose"), QRect(7440, 5580, 1215, 495),
-                              QStringLiteral("&CANCEL"));
+                              tr("&CANCEL"));
     // The keyboard goes through the sliders of the category shown, then the
     // categories, then the buttons.
     QWidget* previous = nullptr;

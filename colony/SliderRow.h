@@ -19,11 +19,12 @@ public:
     std::array<QLabel*, N> figures{};
 
     // Names row i for screen readers by its caption: the slider "Farms", the
-    // count beside the caption (if any) "Farms built: 4"; the figure after the
-    // slider says the slider's own value and is passed over.
-    void name(QLabel* caption, QLabel* count, const QString& countWord, std::size_t i) {
+    // count beside the caption (if any) "Farms built: 4", from countName
+    // ("%1 built"); the figure after the slider says the slider's own value
+    // and is passed over.
+    void name(QLabel* caption, QLabel* count, const QString& countName, std::size_t i) {
         captionFor(caption, sliders[i]);
-        if (count) captionFor(caption, count, captionWords(caption->text()) + QLatin1Char(' ') + countWord);
+        if (count) captionFor(caption, count, countName.arg(captionWords(caption->text())));
         silentForReaders(figures[i]);
     }
 

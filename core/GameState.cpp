@@ -1,5 +1,7 @@
 #include "core/GameState.h"
 
+#include "core/Texts.h"
+
 namespace sv {
 
 GameState& game() {
@@ -20,14 +22,14 @@ const std::array<PlayerDefault, kPlayerSlots> kPlayerDefaults{{
 }};
 
 const std::array<NamedColour, 8> kSetupColours{{
-    {"RED", rgb(255, 0, 0)},
-    {"BLUE", rgb(0, 0, 255)},
-    {"GREEN", rgb(0, 255, 0)},
-    {"YELLOW", rgb(255, 255, 0)},
-    {"ORANGE", rgb(255, 128, 0)},
-    {"CYAN", rgb(0, 255, 255)},
-    {"MAGENTA", rgb(255, 0, 255)},
-    {"WHITE", rgb(255, 255, 255)},
+    {SV_TEXT_NOOP("sv::StartMenu", "RED"), rgb(255, 0, 0)},
+    {SV_TEXT_NOOP("sv::StartMenu", "BLUE"), rgb(0, 0, 255)},
+    {SV_TEXT_NOOP("sv::StartMenu", "GREEN"), rgb(0, 255, 0)},
+    {SV_TEXT_NOOP("sv::StartMenu", "YELLOW"), rgb(255, 255, 0)},
+    {SV_TEXT_NOOP("sv::StartMenu", "ORANGE"), rgb(255, 128, 0)},
+    {SV_TEXT_NOOP("sv::StartMenu", "CYAN"), rgb(0, 255, 255)},
+    {SV_TEXT_NOOP("sv::StartMenu", "MAGENTA"), rgb(255, 0, 255)},
+    {SV_TEXT_NOOP("sv::StartMenu", "WHITE"), rgb(255, 255, 255)},
 }};
 
 const std::array<const char*, kPlanets> kPlanetNames{
@@ -40,9 +42,12 @@ const std::array<const char*, kPlanets> kPlanetNames{
 const std::array<const char*, kSuns> kSunNames{"Sol", "Alpha Centauri", "Vega", "Sirius", "Orion"};
 
 const std::array<const char*, kStructures> kStructureCaptions{
-    "Residences:", "Farms:",          "Mines:",          "Factories:",
-    "Labs:",       "Markets:",        "Barracks:",       "Sky Docks:",
-    "Military Bases:", "Fleet Stations:", "Intel. Centres:", "Missile Silos:"};
+    SV_TEXT_NOOP("sv::ConstructionScreen", "Residences:"), SV_TEXT_NOOP("sv::ConstructionScreen", "Farms:"),
+    SV_TEXT_NOOP("sv::ConstructionScreen", "Mines:"), SV_TEXT_NOOP("sv::ConstructionScreen", "Factories:"),
+    SV_TEXT_NOOP("sv::ConstructionScreen", "Labs:"), SV_TEXT_NOOP("sv::ConstructionScreen", "Markets:"),
+    SV_TEXT_NOOP("sv::ConstructionScreen", "Barracks:"), SV_TEXT_NOOP("sv::ConstructionScreen", "Sky Docks:"),
+    SV_TEXT_NOOP("sv::ConstructionScreen", "Military Bases:"), SV_TEXT_NOOP("sv::ConstructionScreen", "Fleet Stations:"),
+    SV_TEXT_NOOP("sv::ConstructionScreen", "Intel. Centres:"), SV_TEXT_NOOP("sv::ConstructionScreen", "Missile Silos:")};
 
 void loadPlayerDefaults(GameState& g) {
     for (int s = 0; s < kPlayerSlots; ++s) {

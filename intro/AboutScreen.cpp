@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 #include "core/Random.h"
 #include "intro/rules/About.h"
@@ -42,16 +41,26 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.setPen(Qt::NoPen);
-        p.setBrush(colour);
         // A line 5 pixels wide inside the shape's rectangle.
-        QPainterPath outline;
-        outline.addRect(rect());
-        outline.addRect(rect().adjusted(kBorderLine, kBorderLine, -kBorderLine, -kBorderLine));
-        p.drawPath(outline);
+        const QRect r = rect();
+        p.fillRect(QRect(r.left(), r.top(), r.width(), kBorderLine), colour);
+        p.fillRect(QRect(r.left(), r.bottom() - kBorderLine + 1, r.width(), kBorderLine), colour);
+        p.fillRect(QRect(r.left(), r.top() + kBorderLine, kBorderLine, r.height() - 2 * kBorderLine), colour);
+        p.fillRect(QRect(r.right() - kBorderLine + 1, r.top() + kBorderLine, kBorderLine, r.height() - 2 * kBorderLine),
+                   colour);
     }
 };
 
+}  // namespace
+
+namespace {
+// The title's box: its text's size, wide enough for the ink of letters that
+// reach past their advance (the German title's last letter).
+void sizeTitle(QLabel* title) {
+    title->adjustSize();
+    const int ink = QFontMetrics(title->font()).boundingRect(title->text()).width();
+    if (ink > title->width()) title->resize(ink, title->height());
+}
 }  // namespace
 
 void AboutLabel::mousePressEvent(QMouseEvent* e) {
@@ -62,7 +71,7 @@ void AboutLabel::mousePressEvent(QMouseEvent* e) {
 AboutScreen::AboutScreen(QWidget* owner, QSize screenPixels)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About: Starvault"));
+    setWindowTitle(tr("About: Starvault"));
     setModal(true);
     const QSize size = twipSize(kWidth, kHeight).boundedTo(screenPixels);
     if (size == screenPixels) {
@@ -83,12 +92,12 @@ AboutScreen::AboutScreen(QWidget* owner, QSize screenPixels)
 
     // Load: the title at 200 and 8.25 points, the credits just below the
     // bottom edge, then the three timers.
-    lblTitle_ = new AboutLabel(QStringLiteral("ABOUT: STARVAULT"), this);
+    lblTitle_ = new AboutLabel(tr("ABOUT: STARVAULT"), this);
     lblTitle_->setObjectName(QStringLiteral("lblTitle"));
     lblTitle_->setTextFormat(Qt::PlainText);
     lblTitle_->setAlignment(Qt::AlignCenter);
     lblTitle_->setFont(screenFont(titlePoints_));
-    lblTitle_->adjustSize();
+    sizeTitle(lblTitle_);
     lblTitle_->move(px(about::kTitleMargin), px(180));
 
     lblScroll_ = new AboutLabel(this);
@@ -134,7 +143,7 @@ void AboutScreen::growTitle() {
     }
     titlePoints_ += 1;
     lblTitle_->setFont(grown);
-    lblTitle_->adjustSize();
+    sizeTitle(lblTitle_);
 }
 
 void AboutScreen::twinkle() {
@@ -155,7 +164,9 @@ void AboutScreen::setColour(const QColor& c) {
     paintText(lblTitle_, c);
     paintText(lblScroll_, c);
     static_cast<BorderShape*>(shpBorder_)->colour = c;
-    shpBorder_->update();
+    // Only the line itself: the stars and the credits inside it stay as they are.
+    const QRect outer = shpBorder_->rect();
+    shpBorder_->update(QRegion(outer) - QRegion(outer.adjusted(kBorderLine, kBorderLine, -kBorderLine, -kBorderLine)));
 }
 
 void AboutScreen::paintEvent(QPaintEvent*) {

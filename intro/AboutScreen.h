@@ -8,14 +8,15 @@
 
 #include "platform/GameTimer.h"
 #include "platform/ModalGuard.h"
+#include "platform/TextLabel.h"
 
 namespace sv {
 
 // A label that either takes a click for itself (the title) or reports it.
-class AboutLabel : public QLabel {
+class AboutLabel : public TextLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    using TextLabel::TextLabel;
 signals:
     void clicked();
 

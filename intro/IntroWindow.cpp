@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "audio/rules/modSound.h"
+#include "core/Texts.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/GameTimer.h"
@@ -21,7 +22,7 @@ using namespace intro;
 // Pictures
 
 IntroPicture::IntroPicture(QWidget* parent, const QString& name, bool clickable)
-    : QLabel(parent), clickable_(clickable) {
+    : TextLabel(parent), clickable_(clickable) {
     setObjectName(name);
     setAttribute(Qt::WA_TranslucentBackground);
     setTextFormat(Qt::PlainText);
@@ -50,7 +51,7 @@ IntroWindow::IntroWindow(QSize screenPixels, QWidget* owner, const QString& prog
       worldPictures_(programFolder),
       canvas_(screenPixels) {
     setObjectName(QStringLiteral("frmIntro"));
-    setWindowTitle(QStringLiteral("Intro"));
+    setWindowTitle(tr("Intro"));
     setModal(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
@@ -73,6 +74,9 @@ IntroWindow::IntroWindow(QSize screenPixels, QWidget* owner, const QString& prog
     quietWhileEmpty(lblTitle_);
     connect(lblTitle_, &IntroPicture::clicked, this, &IntroWindow::clickWindow);
     lblTitle_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // The stars pass beneath the card: it is repainted in pieces many times
+    // a second, and its text drawn anew only when it or its grey changes.
+    lblTitle_->keepPicture(true);
     lblTitle_->setFont(cardFont(titlePoints_));
     setTitleLevel(0);
     for (int k = 0; k < kShips; ++k) {
@@ -240,7 +244,9 @@ void IntroWindow::setWorldPicture(int index) {
 }
 
 void IntroWindow::setTitleText(std::string_view text) {
-    lblTitle_->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    // The cards come from the intro's table; empty ones hide the title.
+    const std::string card(text);
+    lblTitle_->setText(card.empty() ? QString() : QString::fromStdString(gameText("sv::IntroCards", card.c_str())));
     fitTitle();
 }
 

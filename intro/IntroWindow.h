@@ -15,6 +15,7 @@
 #include "intro/IntroPics.h"
 #include "intro/StarCanvas.h"
 #include "intro/rules/IntroMachine.h"
+#include "platform/TextLabel.h"
 
 namespace sv {
 
@@ -22,7 +23,7 @@ class GameTimer;
 
 // A picture of the intro. The world picture and the title card pass their
 // clicks on to the window; ships, bright stars, targets and missiles keep them.
-class IntroPicture : public QLabel {
+class IntroPicture : public TextLabel {
     Q_OBJECT
 public:
     IntroPicture(QWidget* parent, const QString& name, bool clickable);

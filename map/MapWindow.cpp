@@ -28,7 +28,7 @@ constexpr Colour kNavy = rgb(0, 0, 128);
 MapWindow::MapWindow(QSize screenPixels, ColonyOpener openColony, QRect workArea)
     : screen_(screenPixels), openColony_(std::move(openColony)) {
     setObjectName(QStringLiteral("frmMap"));
-    setWindowTitle(QStringLiteral("Starvault - Main Map"));
+    setWindowTitle(tr("Starvault - Main Map"));
     // A fixed single border: a title, the system menu, minimise and close,
     // no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -119,31 +119,35 @@ void MapWindow::buildMenus() {
         return a;
     };
 
-    QMenu* mnuGame = bar->addMenu(QStringLiteral("&Game"));
+    QMenu* mnuGame = bar->addMenu(tr("&Game"));
     mnuGame->setObjectName(QStringLiteral("mnuGame"));
-    connect(add(mnuGame, "mnuNew", QStringLiteral("&New Game")), &QAction::triggered, this,
+    connect(add(mnuGame, "mnuNew", tr("&New Game", "Game menu")), &QAction::triggered, this,
             &MapWindow::newGameChosen);
-    connect(add(mnuGame, "mnuLoad", QStringLiteral("&Load Game")), &QAction::triggered, this,
+    connect(add(mnuGame, "mnuLoad", tr("&Load Game", "Game menu")), &QAction::triggered, this,
             &MapWindow::loadChosen);
-    connect(add(mnuGame, "mnuSave", QStringLiteral("&Save Game")), &QAction::triggered, this,
+    connect(add(mnuGame, "mnuSave", tr("&Save Game", "Game menu")), &QAction::triggered, this,
             &MapWindow::saveChosen);
     mnuGame->addSeparator()->setObjectName(QStringLiteral("mnuDash"));
-    connect(add(mnuGame, "mnuExit", QStringLiteral("&Exit")), &QAction::triggered, this,
+    connect(add(mnuGame, "mnuExit", tr("&Exit", "Game menu")), &QAction::triggered, this,
             &MapWindow::exitChosen);
 
-    QMenu* mnuOptions = bar->addMenu(QStringLiteral("&Options"));
+    QMenu* mnuOptions = bar->addMenu(tr("&Options"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
-    QMenu* mnuMusic = mnuOptions->addMenu(QStringLiteral("&Music"));
+    QMenu* mnuMusic = mnuOptions->addMenu(tr("&Music", "Options menu"));
     mnuMusic->setObjectName(QStringLiteral("mnuMusic"));
     struct Track { const char* name; const char* caption; };
-    const Track tracks[] = {{"mnuDynamic", "D&ynamic"}, {"mnuDanger", "&Danger"}, {"mnuFear", "&Fear"},
-                            {"mnuMyst", "&Mystery"}, {"mnuIntroDark", "&Intro Dark"},
-                            {"mnuIntroSad", "&Intro Sad"}};
+    // The music menu's entries are named after the tracks.
+    const Track tracks[] = {{"mnuDynamic", QT_TRANSLATE_NOOP("sv::MusicMenu", "D&ynamic")},
+                            {"mnuDanger", QT_TRANSLATE_NOOP("sv::MusicMenu", "&Danger")},
+                            {"mnuFear", QT_TRANSLATE_NOOP("sv::MusicMenu", "&Fear")},
+                            {"mnuMyst", QT_TRANSLATE_NOOP("sv::MusicMenu", "&Mystery")},
+                            {"mnuIntroDark", QT_TRANSLATE_NOOP("sv::MusicMenu", "&Intro Dark")},
+                            {"mnuIntroSad", QT_TRANSLATE_NOOP("sv::MusicMenu", "&Intro Sad")}};
     for (int k = 1; k <= 6; ++k) {
-        connect(add(mnuMusic, tracks[k - 1].name, QString::fromLatin1(tracks[k - 1].caption)),
+        connect(add(mnuMusic, tracks[k - 1].name, QCoreApplication::translate("sv::MusicMenu", tracks[k - 1].caption)),
                 &QAction::triggered, this, [this, k] { music_.chooseTrack(k); });
     }
-    mnuSound_ = add(mnuOptions, "mnuSound", QStringLiteral("&Sound"));
+    mnuSound_ = add(mnuOptions, "mnuSound", tr("&Sound", "Options menu"));
     mnuSound_->setCheckable(true);
     connect(mnuSound_, &QAction::triggered, this, [this](bool checkedNow) {
         // The action has already flipped its mark; the toggle works from the mark it had.
@@ -153,14 +157,14 @@ void MapWindow::buildMenus() {
         tmrMusic_->setInterval(interval);
     });
 
-    QMenu* mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    QMenu* mnuHelp = bar->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    connect(add(mnuHelp, "mnuContents", QStringLiteral("&Contents")), &QAction::triggered, this, [this] {
-        messageBox(this, QStringLiteral("Help Contents Are Currently Not Available. Please See Other Documentation."));
+    connect(add(mnuHelp, "mnuContents", tr("&Contents", "Help menu")), &QAction::triggered, this, [this] {
+        messageBox(this, tr("Help Contents Are Currently Not Available. Please See Other Documentation."));
         activate();
     });
     mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuDash3"));
-    connect(add(mnuHelp, "mnuAbout", QStringLiteral("&About")), &QAction::triggered, this,
+    connect(add(mnuHelp, "mnuAbout", tr("&About", "Help menu")), &QAction::triggered, this,
             &MapWindow::aboutChosen);
 }
 
@@ -174,34 +178,34 @@ void MapWindow::buildPanel() {
     // Each value label is read with the caption above it: "Money: 1000".
     auto captioned = [this](const char* caption, QRect captionAt, const char* captionText, const char* name,
                             QRect at, Qt::Alignment align = Qt::AlignHCenter) {
-        return captionedValue(picTools_, QLatin1String(caption), captionAt, QLatin1String(captionText),
+        return captionedValue(picTools_, QLatin1String(caption), captionAt, tr(captionText),
                               QLatin1String(name), at, align);
     };
-    lblTurn_ = captioned("lblDate", QRect(60, 60, 1275, 255), "Date/Year:", "lblTurn", QRect(840, 300, 1635, 255));
-    lblLeader_ = captioned("lblLead", QRect(60, 600, 1275, 255), "Player Name:", "lblLeader",
+    lblTurn_ = captioned("lblDate", QRect(60, 60, 1275, 255), QT_TR_NOOP("Date/Year:"), "lblTurn", QRect(840, 300, 1635, 255));
+    lblLeader_ = captioned("lblLead", QRect(60, 600, 1275, 255), QT_TR_NOOP("Player Name:"), "lblLeader",
                            QRect(840, 840, 1635, 255));
-    lblNation_ = captioned("lblEmpire", QRect(60, 1140, 1275, 255), "Player Nation:", "lblNation",
+    lblNation_ = captioned("lblEmpire", QRect(60, 1140, 1275, 255), QT_TR_NOOP("Player Nation:"), "lblNation",
                            QRect(840, 1380, 1635, 255));
-    lblMoney_ = captioned("lblMon", QRect(60, 1680, 1275, 255), "Money:", "lblMoney", QRect(840, 1920, 1635, 255),
+    lblMoney_ = captioned("lblMon", QRect(60, 1680, 1275, 255), QT_TR_NOOP("Money:"), "lblMoney", QRect(840, 1920, 1635, 255),
                           Qt::AlignRight);
     clearHeader();
 
     // The selection panel. Its picture copies the body's, which the labels name.
     picSelect_ = new PictureBox(picTools_, QStringLiteral("picSelect"), QRect(720, 2400, 975, 555));
     silentForReaders(picSelect_);
-    lblSLeader_ = captioned("lblOwner", QRect(60, 3180, 1275, 255), "Owner:", "lblSLeader",
+    lblSLeader_ = captioned("lblOwner", QRect(60, 3180, 1275, 255), QT_TR_NOOP("Owner:"), "lblSLeader",
                             QRect(840, 3420, 1635, 255));
-    lblSNation_ = captioned("lblKingdom", QRect(60, 3720, 1275, 255), "Affiliation:", "lblSNation",
+    lblSNation_ = captioned("lblKingdom", QRect(60, 3720, 1275, 255), QT_TR_NOOP("Affiliation:"), "lblSNation",
                             QRect(840, 3960, 1635, 255));
-    lblPName_ = captioned("lblPlanet", QRect(60, 4260, 1275, 255), "Name:", "lblPName", QRect(840, 4500, 1635, 255));
-    lblSelect_ = captioned("lblDescribe", QRect(60, 4800, 1275, 255), "Description:", "lblSelect",
+    lblPName_ = captioned("lblPlanet", QRect(60, 4260, 1275, 255), QT_TR_NOOP("Name:"), "lblPName", QRect(840, 4500, 1635, 255));
+    lblSelect_ = captioned("lblDescribe", QRect(60, 4800, 1275, 255), QT_TR_NOOP("Description:"), "lblSelect",
                            QRect(840, 5040, 1635, 735));
 
     cmdEnter_ = flatButton(picTools_, QStringLiteral("cmdEnter"), QRect(360, 6000, 1815, 735),
-                           QStringLiteral("&ENTER"), 13.5);
+                           tr("&ENTER"), 13.5);
     connect(cmdEnter_, &QPushButton::clicked, this, &MapWindow::enterColony);
     cmdEndTurn_ = flatButton(picTools_, QStringLiteral("cmdEndTurn"), QRect(360, 6840, 1815, 795),
-                             QStringLiteral("END &TURN"), 13.5);
+                             tr("END &TURN"), 13.5);
     connect(cmdEndTurn_, &QPushButton::clicked, this, &MapWindow::endTurn);
 }
 
@@ -366,12 +370,12 @@ void MapWindow::clearHeader() {
     lblMoney_->setText(plainNumber(0));
 }
 
-void MapWindow::showYear(int year) { lblTurn_->setText(plainNumber(year) + QStringLiteral(" A.D.")); }
+void MapWindow::showYear(int year) { lblTurn_->setText(tr("%1 A.D.").arg(plainNumber(year))); }
 
 void MapWindow::flagChanged(int planet) { imgFlag_[planet]->setVisible(world().flagVisible[planet]); }
 
 std::optional<std::string> MapWindow::askHomePlanetName(const std::string& preset) {
-    auto answer = nameInputBox(this, QStringLiteral("Enter New Planet Name"), QStringLiteral("Name"), q(preset));
+    auto answer = nameInputBox(this, tr("Enter New Planet Name"), tr("Name"), q(preset));
     if (!answer) return std::nullopt;
     return answer->toStdString();
 }

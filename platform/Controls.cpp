@@ -1,6 +1,10 @@
 #include "platform/Controls.h"
 
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QRegularExpression>
+#include <algorithm>
 
 #include "core/Int16.h"
 #include "platform/FocusMark.h"
@@ -51,6 +55,7 @@ QLabel* styledLabel(QLabel* l, const QString& name, QRect twips, const QString& 
     l->setStyleSheet(labelStyle(textColour, true));
     l->setProperty("svTextColour", textColour);
     l->setProperty("svBorder", true);
+    fitToControl(l);
     return l;
 }
 
@@ -83,13 +88,61 @@ QLabel* titleLabel(QWidget* parent, const QString& name, QRect twips, const QStr
     auto* l = makeLabel(parent, name, twips, text, Qt::black, Qt::AlignHCenter, kTitlePoints);
     l->setStyleSheet(labelStyle(Qt::black, false));
     l->setProperty("svBorder", false);
+    fitToControl(l);
     return l;
+}
+
+QSize textRoom(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        // The inside leaves out the border and the padding already. A framed label without an indent of its own sets its text in by
+        // half an "x" from each edge it is aligned to.
+        int indent = label->indent();
+        if (indent < 0 && label->frameWidth() > 0)
+            indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - label->margin();
+        indent = std::max(indent, 0);
+        const Qt::Alignment align = label->alignment();
+        const int across = (align & (Qt::AlignLeft | Qt::AlignRight)) ? indent : 0;
+        const int down = (align & (Qt::AlignTop | Qt::AlignBottom)) ? indent : 0;
+        return QSize(label->contentsRect().width() - 2 * label->margin() - across,
+                     label->contentsRect().height() - 2 * label->margin() - down);
+    }
+    return control->contentsRect().size() - QSize(4, 2);  // the button's edge
+}
+
+QSize textRoom(const QComboBox* list) {
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    return field.size() - QSize(list->iconSize().width() + 8, 0);  // the entry's flag and padding
+}
+
+QString shownText(const QString& caption) {
+    static const QRegularExpression marked(QStringLiteral("&(.)"));
+    return QString(caption).replace(marked, QStringLiteral("\\1"));
+}
+
+void fitToControl(QLabel* label) {
+    label->ensurePolished();  // its style sheet sets the room
+    label->setFont(fittingFont(label->font(), label->text(), textRoom(label), label->wordWrap()));
+}
+
+void fitToControl(QPushButton* button) {
+    button->ensurePolished();
+    button->setFont(fittingFont(button->font(), shownText(button->text()), textRoom(button), false));
+}
+
+void fitToControl(QComboBox* list) {
+    list->ensurePolished();
+    QFont font = list->font();
+    for (int i = 0; i < list->count(); ++i) font = fittingFont(font, list->itemText(i), textRoom(list), false);
+    list->setFont(font);
 }
 
 void setFittingText(QLabel* label, const QString& text) {
     if (!label->property("svAlign").isValid()) label->setProperty("svAlign", int(label->alignment()));
     const auto own = Qt::Alignment(label->property("svAlign").toInt());
-    const int room = label->contentsRect().width() - 2 * label->margin() - label->indent() - 4;  // padding
+    const int room = textRoom(label).width();
     const bool fits = label->fontMetrics().horizontalAdvance(text) <= room;
     label->setAlignment(fits ? own : (own & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft);
     label->setText(text);
@@ -114,6 +167,7 @@ QPushButton* flatButton(QWidget* parent, const QString& name, QRect twips, const
                                     " background: %3; padding: 0px; }"
                                     "QPushButton:pressed { background: %4; }")
                          .arg(text.name(), edge.name(), face.name(), pressed.name()));
+    fitToControl(b);
     controlsInstalled();
     return b;
 }

@@ -6,6 +6,7 @@
 // and a screen reader names each control by the caption it stands beside
 // (platform/ReaderNames.h: captionFor); building any of them puts both in place.
 #include <QColor>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,6 +63,20 @@ QLabel* titleLabel(QWidget* parent, const QString& name, QRect twips, const QStr
 // beginning and is cut off at the right edge, whatever the label's alignment;
 // a text that fits keeps the label's own alignment.
 void setFittingText(QLabel* label, const QString& text);
+
+// The room a control gives its text, in pixels: a label's or a button's
+// inside. A label taller than one line wraps its text at spaces within it.
+QSize textRoom(const QWidget* control);
+QSize textRoom(const QComboBox* list);
+// What a caption shows: "&" marks the access key and is not drawn.
+QString shownText(const QString& caption);
+// The control's text at its designed size where it fits its room, else at
+// the largest size at which it fits: never cut off, never wrapped onto a
+// line that does not show. Labels and buttons built here are fitted so.
+void fitToControl(QLabel* label);
+void fitToControl(QPushButton* button);
+// A drop-down list: its box at the size at which its widest entry fits.
+void fitToControl(QComboBox* list);
 
 // Changes a label's text colour, keeping the rest of its style.
 void setTextColour(QLabel* label, const QColor& colour);

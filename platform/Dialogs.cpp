@@ -1,5 +1,8 @@
 #include "platform/Dialogs.h"
 
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
@@ -9,6 +12,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QScreen>
+#include <QUrl>
 #include <algorithm>
 #include <QMessageBox>
 #include <QPushButton>
@@ -78,11 +82,12 @@ int runBox(QWidget* parent, QMessageBox::Icon icon, const QString& text, const Q
     box.setFont(screenFont(8.25));
     if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
     // A reader says what the icon means.
+    //: The name a screen reader gives a message box's icon.
     if (auto* picture = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
-        picture->setAccessibleName(icon == QMessageBox::Warning       ? QStringLiteral("Warning")
-                                   : icon == QMessageBox::Critical    ? QStringLiteral("Error")
-                                   : icon == QMessageBox::Question    ? QStringLiteral("Question")
-                                                                      : QStringLiteral("Information"));
+        picture->setAccessibleName(icon == QMessageBox::Warning       ? QCoreApplication::translate("sv::Dialogs", "Warning")
+                                   : icon == QMessageBox::Critical    ? QCoreApplication::translate("sv::Dialogs", "Error")
+                                   : icon == QMessageBox::Question    ? QCoreApplication::translate("sv::Dialogs", "Question")
+                                                                      : QCoreApplication::translate("sv::Dialogs", "Information"));
     const int r = box.exec();
     returnKeyboardTo(parent);
     return r;
@@ -157,6 +162,31 @@ private:
 }  // namespace
 
 namespace {
+// The side bar names a folder after itself, and names it again whenever the
+// folder's entry changes on disk; the place keeps its own name throughout.
+void addPlace(QFileDialog& dlg, const Place& place) {
+    const QUrl url = QUrl::fromLocalFile(QDir::cleanPath(place.folder));
+    QList<QUrl> urls = dlg.sidebarUrls();
+    urls.removeAll(url);
+    urls.prepend(url);
+    dlg.setSidebarUrls(urls);
+    auto* sidebar = dlg.findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+    QAbstractItemModel* model = sidebar ? sidebar->model() : nullptr;
+    if (!model) return;
+    auto name = [model, url, text = place.name] {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex entry = model->index(row, 0);
+            const QMap<int, QVariant> roles = model->itemData(entry);
+            const bool ours = std::any_of(roles.begin(), roles.end(), [&](const QVariant& v) {
+                return v.typeId() == QMetaType::QUrl && v.toUrl() == url;
+            });
+            if (ours && entry.data().toString() != text) model->setData(entry, text);
+        }
+    };
+    name();
+    QObject::connect(model, &QAbstractItemModel::dataChanged, sidebar, name);
+}
+
 // The file dialog finds its place like the boxes, and its save side asks
 // before it replaces a file: a saved game, a file of another kind, or what a
 // symbolic link names (even nothing yet).
@@ -177,7 +207,7 @@ private:
         // A folder is opened, not replaced.
         if (info.isDir() || !(info.exists() || info.isSymLink())) return true;
         return yesNoWarningBox(this,
-                               QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(info.fileName()),
+                               QCoreApplication::translate("sv::Dialogs", "%1 already exists.\nDo you want to replace it?").arg(info.fileName()),
                                windowTitle(), Answer::No) == Answer::Yes;
     }
 };
@@ -193,7 +223,7 @@ QString defaultSuffix(const QString& filter) {
 }  // namespace
 
 QString fileDialog(QWidget* parent, const QString& title, const QString& filter, bool save,
-                   const QString& folder) {
+                   const QString& folder, const std::optional<Place>& place) {
     guardModalInput();
     const NoSettingsWritten noSettings;
     FileDialog dlg(parent, title, folder, qtFileFilter(filter));
@@ -206,6 +236,7 @@ QString fileDialog(QWidget* parent, const QString& title, const QString& filter,
     dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (place) addPlace(dlg, *place);
     if (save) dlg.setDefaultSuffix(defaultSuffix(filter));
     const int r = dlg.exec();
     returnKeyboardTo(parent);

@@ -24,14 +24,22 @@ Answer yesNoWarningBox(QWidget* parent, const QString& text, const QString& titl
 std::optional<QString> nameInputBox(QWidget* parent, const QString& prompt, const QString& title,
                                     const QString& preset);
 
+// A folder that the file dialog's side bar shows first, under a plain name
+// of its own instead of the folder's name.
+struct Place {
+    QString name;
+    QString folder;
+};
+
 // Shows an open or save dialog with a title and a filter written as
 // "Description|pattern" pairs, opening in folder (the current folder if
-// empty); returns the chosen path or an empty text. The save dialog adds the
-// first pattern's extension to a name without one ("evening" gives
-// "evening.sav" for "*.sav") and asks before it replaces a file, No being
-// the default: No leaves the dialog open.
+// empty), with place at the top of its side bar (a folder that exists);
+// returns the chosen path or an empty text. The save dialog adds the first
+// pattern's extension to a name without one ("evening" gives "evening.sav"
+// for "*.sav") and asks before it replaces a file, No being the default: No
+// leaves the dialog open.
 QString fileDialog(QWidget* parent, const QString& title, const QString& filter, bool save,
-                   const QString& folder = QString());
+                   const QString& folder = QString(), const std::optional<Place>& place = std::nullopt);
 
 // The filter "Saved Games (*.sav)|*.sav" as the file dialog lists it.
 QString qtFileFilter(const QString& filter);

@@ -3,32 +3,42 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
 namespace sv {
 
+#ifndef STARVAULT_FONT_DIR
+#define STARVAULT_FONT_DIR "/usr/share/fonts/truetype"
+#endif
+
 namespace {
 QString g_screenFamily = QStringLiteral("Liberation Sans");
 QString g_cardFamily = QStringLiteral("Roboto Condensed");
 
-QString registerFont(const QString& path, const QString& fallback) {
-    int id = QFontDatabase::addApplicationFont(path);
-    if (id < 0) return fallback;
-    QStringList families = QFontDatabase::applicationFontFamilies(id);
-    return families.isEmpty() ? fallback : families.front();
+// The face's family, or fallback when the file cannot be read.
+QString registerFont(const QString& path, const QString& fallback, QStringList& unread) {
+    const int id = QFontDatabase::addApplicationFont(path);
+    const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    if (families.isEmpty()) {
+        unread << path;
+        return fallback;
+    }
+    return families.front();
 }
 }  // namespace
 
-void loadGameFonts() {
-    static bool loaded = false;
-    if (loaded) return;
-    loaded = true;
-    g_screenFamily = registerFont(QStringLiteral(":/fonts/liberation/LiberationSans-Bold.ttf"),
-                                  g_screenFamily);
-    g_cardFamily = registerFont(QStringLiteral(":/fonts/roboto/unhinted/RobotoCondensed-Bold.ttf"),
-                                g_cardFamily);
+QString screenFontFile() { return QStringLiteral(STARVAULT_FONT_DIR "/liberation/LiberationSans-Bold.ttf"); }
+QString cardFontFile() { return QStringLiteral(STARVAULT_FONT_DIR "/roboto/unhinted/RobotoCondensed-Bold.ttf"); }
+
+QStringList loadGameFonts() {
+    static const QStringList unread = [] {
+        QStringList files;
+        g_screenFamily = registerFont(screenFontFile(), g_screenFamily, files);
+        g_cardFamily = registerFont(cardFontFile(), g_cardFamily, files);
+        return files;
+    }();
+    return unread;
 }
 
 int pointsToPixels(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
@@ -50,14 +60,24 @@ static int textWidth(const QFont& font, const QString& text) {
     return std::max(m.horizontalAdvance(text), m.boundingRect(text).width());
 }
 
-QFont fittingFont(const QFont& font, const QString& text, int width) {
-    if (textWidth(font, text) <= width) return font;
+bool textFits(const QFont& font, const QString& text, QSize room, bool wrap) {
+    if (!wrap) return textWidth(font, text) <= room.width();
+    const QRect used = QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text);
+    return used.width() <= room.width() && used.height() <= room.height();
+}
+
+QFont fittingFont(const QFont& font, const QString& text, QSize room, bool wrap) {
+    if (textFits(font, text, room, wrap)) return font;
     QFont smaller = font;
     for (int size = QFontInfo(font).pixelSize() - 1; size >= 1; --size) {
         smaller.setPixelSize(size);
-        if (textWidth(smaller, text) <= width) break;
+        if (textFits(smaller, text, room, wrap)) break;
     }
     return smaller;
+}
+
+QFont fittingFont(const QFont& font, const QString& text, int width) {
+    return fittingFont(font, text, QSize(width, 0), false);
 }
 
 }  // namespace sv

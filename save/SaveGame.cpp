@@ -1,5 +1,6 @@
 #include "save/SaveGame.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,11 @@
 namespace sv::save {
 
 namespace {
+
+// The messages' texts, translated in the player's language.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(sv::SaveGame)
+};
 
 const QByteArray kMagic = "Starvault saved game";
 // The first line is short; a longer one is not ours.
@@ -168,7 +174,7 @@ public:
 
     QJsonObject object(const QJsonObject& o, const QString& key, const QString& path) {
         QJsonValue v = value(o, key, path);
-        if (ok() && !v.isObject()) fail(Problem::Damaged, join(path, key) + QStringLiteral(" is not a group of fields"));
+        if (ok() && !v.isObject()) fail(Problem::Damaged, Texts::tr("%1 is not a group of fields").arg(join(path, key)));
         return v.toObject();
     }
 
@@ -177,13 +183,13 @@ public:
         QJsonValue v = value(o, key, path);
         if (!ok()) return {};
         if (!v.isArray()) {
-            fail(Problem::Damaged, join(path, key) + QStringLiteral(" is not a list"));
+            fail(Problem::Damaged, Texts::tr("%1 is not a list").arg(join(path, key)));
             return {};
         }
         QJsonArray a = v.toArray();
         if (exact ? a.size() != n : a.size() > n) {
-            fail(Problem::Damaged, QStringLiteral("%1 holds %2 entries instead of %3%4")
-                                       .arg(join(path, key)).arg(a.size()).arg(exact ? QString() : QStringLiteral("at most ")).arg(n));
+            fail(Problem::Damaged, (exact ? Texts::tr("%1 holds %2 entries instead of %3") : Texts::tr("%1 holds %2 entries instead of at most %3"))
+                                       .arg(join(path, key)).arg(a.size()).arg(n));
             return {};
         }
         return a;
@@ -192,7 +198,7 @@ public:
     QJsonObject entry(const QJsonArray& a, int i, const QString& path) {
         if (!ok()) return {};
         QJsonValue v = a.at(i);
-        if (!v.isObject()) fail(Problem::Damaged, at(path, i) + QStringLiteral(" is not a group of fields"));
+        if (!v.isObject()) fail(Problem::Damaged, Texts::tr("%1 is not a group of fields").arg(at(path, i)));
         return v.toObject();
     }
 
@@ -200,12 +206,12 @@ public:
     long long integer(const QJsonValue& v, const QString& what, long long lo, long long hi) {
         if (!ok()) return lo < 0 && hi > 0 ? 0 : lo;
         if (!v.isDouble()) {
-            fail(Problem::Damaged, what + QStringLiteral(" is not a number"));
+            fail(Problem::Damaged, Texts::tr("%1 is not a number").arg(what));
             return lo;
         }
         const double d = v.toDouble();
         if (!(std::isfinite(d) && std::floor(d) == d && d >= double(lo) && d <= double(hi))) {
-            fail(Problem::OutOfRange, QStringLiteral("%1 is %2, outside %3..%4")
+            fail(Problem::OutOfRange, Texts::tr("%1 is %2, outside %3..%4")
                                           .arg(what, QString::number(d, 'g', 17)).arg(lo).arg(hi));
             return lo;
         }
@@ -222,7 +228,7 @@ public:
     }
 
     bool flag(const QJsonValue& v, const QString& what) {
-        if (ok() && !v.isBool()) fail(Problem::Damaged, what + QStringLiteral(" is neither true nor false"));
+        if (ok() && !v.isBool()) fail(Problem::Damaged, Texts::tr("%1 is neither true nor false").arg(what));
         return v.toBool();
     }
 
@@ -234,7 +240,7 @@ public:
     std::string name(const QJsonValue& v, const QString& what) {
         if (!ok()) return {};
         if (!v.isString()) {
-            fail(Problem::Damaged, what + QStringLiteral(" is not a text"));
+            fail(Problem::Damaged, QCoreApplication::translate("sv::SaveGame", "%1 is not a text").arg(what));
             return {};
         }
         const QString s = v.toString();
@@ -256,7 +262,7 @@ public:
     MapPos place(const QJsonValue& v, const QString& what) {
         if (!ok()) return {};
         if (!v.isArray() || v.toArray().size() != 2) {
-            fail(Problem::Damaged, what + QStringLiteral(" is not a place (left, top)"));
+            fail(Problem::Damaged, Texts::tr("%1 is not a place (left, top)").arg(what));
             return {};
         }
         const QJsonArray a = v.toArray();
@@ -264,12 +270,12 @@ public:
         double* coords[2] = {&p.left, &p.top};
         for (int k = 0; k < 2; ++k) {
             if (!a.at(k).isDouble()) {
-                fail(Problem::Damaged, what + QStringLiteral(" is not a place (left, top)"));
+                fail(Problem::Damaged, Texts::tr("%1 is not a place (left, top)").arg(what));
                 return {};
             }
             const double d = a.at(k).toDouble();
             if (!(std::isfinite(d) && std::fabs(d) <= kMaxPlace)) {
-                fail(Problem::OutOfRange, QStringLiteral("%1 lies %2 twips off the map").arg(what, QString::number(d, 'g', 17)));
+                fail(Problem::OutOfRange, Texts::tr("%1 lies %2 twips off the map").arg(what, QString::number(d, 'g', 17)));
                 return {};
             }
             *coords[k] = d;
@@ -297,7 +303,7 @@ void readGame(Reader& r, const QJsonObject& o, GameState& g) {
     g.gameYear = r.figure(o, QStringLiteral("gameYear"), path);
     g.selectedPlanet = static_cast<int16>(r.integer(o, QStringLiteral("selectedPlanet"), path, -1, kPlanets - 1));
     g.mapGenerated = r.flag(o, QStringLiteral("mapGenerated"), path);
-    if (r.ok() && !g.mapGenerated) r.fail(Problem::Damaged, QStringLiteral("its map was never laid out"));
+    if (r.ok() && !g.mapGenerated) r.fail(Problem::Damaged, Texts::tr("its map was never laid out"));
 
     const QString pp = QStringLiteral("game.players");
     QJsonArray players = r.array(o, QStringLiteral("players"), path, kPlayerSlots);
@@ -392,23 +398,23 @@ enum class Access { Read, Write };
 QString systemReason(int error, Access access) {
     switch (error) {
     case ENOSPC:
-    case EDQUOT: return QStringLiteral("the disk is full");
-    case EFBIG: return QStringLiteral("the file would be larger than this system allows");
-    case EROFS: return QStringLiteral("the disk is read-only");
+    case EDQUOT: return Texts::tr("the disk is full");
+    case EFBIG: return Texts::tr("the file would be larger than this system allows");
+    case EROFS: return Texts::tr("the disk is read-only");
     case EACCES:
     case EPERM:
-        return access == Access::Read ? QStringLiteral("there is no permission to read it")
-                                      : QStringLiteral("there is no permission to write there");
+        return access == Access::Read ? Texts::tr("there is no permission to read it")
+                                      : Texts::tr("there is no permission to write there");
     case ENOENT:
-        return access == Access::Read ? QStringLiteral("there is no such file")
-                                      : QStringLiteral("the folder does not exist");
-    case ENOTDIR: return QStringLiteral("a part of its path is not a folder");
-    case EISDIR: return QStringLiteral("it is a folder");
-    case ENAMETOOLONG: return QStringLiteral("its name is too long");
-    case ELOOP: return QStringLiteral("it is a symbolic link that leads nowhere");
-    case EIO: return QStringLiteral("the disk reported a fault");
+        return access == Access::Read ? Texts::tr("there is no such file")
+                                      : Texts::tr("the folder does not exist");
+    case ENOTDIR: return Texts::tr("a part of its path is not a folder");
+    case EISDIR: return Texts::tr("it is a folder");
+    case ENAMETOOLONG: return Texts::tr("its name is too long");
+    case ELOOP: return Texts::tr("it is a symbolic link that leads nowhere");
+    case EIO: return Texts::tr("the disk reported a fault");
     case EMFILE:
-    case ENFILE: return QStringLiteral("too many files are open");
+    case ENFILE: return Texts::tr("too many files are open");
     default: break;
     }
     // Anything rarer in the system's own words, which are thread-safe here.
@@ -449,7 +455,7 @@ LoadResult decodeBody(const QByteArray& json) {
     QJsonParseError err{};
     const QJsonDocument doc = QJsonDocument::fromJson(json, &err);
     if (err.error != QJsonParseError::NoError || !doc.isObject())
-        return refused(Problem::Damaged, QStringLiteral("its contents cannot be read"));
+        return refused(Problem::Damaged, Texts::tr("its contents cannot be read"));
 
     Reader r;
     SavedGame g;
@@ -474,7 +480,7 @@ LoadResult decode(const QByteArray& bytes) {
     }
     const qsizetype eol = bytes.indexOf('\n');
     if (eol < 0 && bytes.size() < kMaxFirstLine) return refused(Problem::Truncated);
-    if (eol < 0 || eol > kMaxFirstLine) return refused(Problem::Damaged, QStringLiteral("its first line is damaged"));
+    if (eol < 0 || eol > kMaxFirstLine) return refused(Problem::Damaged, Texts::tr("its first line is damaged"));
 
     // "Starvault saved game; format N; L bytes; sha256 H", exactly so.
     const QByteArray line = bytes.left(eol);
@@ -492,7 +498,7 @@ LoadResult decode(const QByteArray& bytes) {
         out = line.mid(from, at - from).toLongLong();
         return true;
     };
-    const auto damagedLine = [] { return refused(Problem::Damaged, QStringLiteral("its first line is damaged")); };
+    const auto damagedLine = [] { return refused(Problem::Damaged, Texts::tr("its first line is damaged")); };
     qint64 format = 0, length = 0;
     if (!literal("; format ") || !number(format)) return damagedLine();
     // A newer game may write the rest of its first line differently; the
@@ -507,7 +513,7 @@ LoadResult decode(const QByteArray& bytes) {
 
     const QByteArray body = bytes.mid(eol + 1);
     if (body.size() < length) return refused(Problem::Truncated);
-    if (body.size() > length) return refused(Problem::Damaged, QStringLiteral("something was added after its end"));
+    if (body.size() > length) return refused(Problem::Damaged, Texts::tr("something was added after its end"));
     if (sha256(body) != hash) return refused(Problem::ChecksumMismatch);
     return decodeBody(body);
 }
@@ -545,22 +551,22 @@ QString loadMessage(const QString& path, const LoadResult& r) {
     const QString file = QDir::toNativeSeparators(path);
     switch (r.problem) {
     case Problem::None: return QString();
-    case Problem::Folder: return QStringLiteral("%1 is a folder, not a saved game.").arg(file);
-    case Problem::NotAFile: return QStringLiteral("%1 is a special file, not a saved game.").arg(file);
-    case Problem::Unreadable: return QStringLiteral("%1 could not be read: %2.").arg(file, r.detail);
-    case Problem::TooLarge: return QStringLiteral("%1 is larger than 1 MB, too large to be a saved game.").arg(file);
-    case Problem::NotSavedGame: return QStringLiteral("%1 is not a Starvault saved game.").arg(file);
+    case Problem::Folder: return Texts::tr("%1 is a folder, not a saved game.").arg(file);
+    case Problem::NotAFile: return Texts::tr("%1 is a special file, not a saved game.").arg(file);
+    case Problem::Unreadable: return Texts::tr("%1 could not be read: %2.").arg(file, r.detail);
+    case Problem::TooLarge: return Texts::tr("%1 is larger than 1 MB, too large to be a saved game.").arg(file);
+    case Problem::NotSavedGame: return Texts::tr("%1 is not a Starvault saved game.").arg(file);
     case Problem::NewerFormat:
-        return QStringLiteral("%1 was saved by a newer version of Starvault (format %2) and cannot be loaded by this one.")
+        return Texts::tr("%1 was saved by a newer version of Starvault (format %2) and cannot be loaded by this one.")
             .arg(file, r.detail);
-    case Problem::Truncated: return QStringLiteral("%1 is incomplete: the saved game ends early.").arg(file);
+    case Problem::Truncated: return Texts::tr("%1 is incomplete: the saved game ends early.").arg(file);
     case Problem::ChecksumMismatch:
-        return QStringLiteral("%1 is damaged: its contents do not match its checksum.").arg(file);
-    case Problem::Damaged: return QStringLiteral("%1 is damaged: %2.").arg(file, r.detail);
-    case Problem::MissingField: return QStringLiteral("%1 is damaged: %2 is missing.").arg(file, r.detail);
-    case Problem::OutOfRange: return QStringLiteral("%1 is damaged: %2.").arg(file, r.detail);
+        return Texts::tr("%1 is damaged: its contents do not match its checksum.").arg(file);
+    case Problem::Damaged: return Texts::tr("%1 is damaged: %2.").arg(file, r.detail);
+    case Problem::MissingField: return Texts::tr("%1 is damaged: %2 is missing.").arg(file, r.detail);
+    case Problem::OutOfRange: return Texts::tr("%1 is damaged: %2.").arg(file, r.detail);
     case Problem::NameTooLong:
-        return QStringLiteral("%1 is damaged: %2 is longer than 1,000 characters.").arg(file, r.detail);
+        return Texts::tr("%1 is damaged: %2 is longer than 1,000 characters.").arg(file, r.detail);
     }
     return QString();
 }
@@ -643,7 +649,7 @@ void removeStaleTemporaries(const QString& folder) {
 }
 
 QString saveFailureMessage(const QString& path, const QString& reason) {
-    return QStringLiteral("The game could not be saved to %1: %2.").arg(QDir::toNativeSeparators(path), reason);
+    return Texts::tr("The game could not be saved to %1: %2.").arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString withSavExtension(const QString& path) {

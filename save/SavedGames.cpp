@@ -1,5 +1,6 @@
 #include "save/SavedGames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -9,7 +10,11 @@
 namespace sv {
 
 namespace {
-const QString kFilter = QStringLiteral("Saved Games (*.sav)|*.sav");
+// The dialogs' titles and the file kind they list, translated in the player's language.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(sv::SavedGames)
+};
+QString filter() { return Texts::tr("Saved Games (*.sav)|*.sav"); }
 
 QString& folderOverride() {
     static QString folder;
@@ -25,28 +30,36 @@ QString savedGamesFolder() {
 void setSavedGamesFolder(const QString& folder) { folderOverride() = folder; }
 
 namespace {
-// The dialogs open in the saved-games folder, made first if the game has not
-// written there yet.
-QString dialogFolder() {
+// The saved-games folder, made first if the game has not written there yet:
+// the dialogs open in it and show it in their side bar, which shows only a
+// folder that exists.
+Place savedGamesPlace() {
     const QString folder = savedGamesFolder();
     if (!folder.isEmpty()) QDir().mkpath(folder);
-    return folder;
+    //: The file dialogs' side bar: the place where the game keeps saved games.
+    return {Texts::tr("Saved games"), folder};
 }
 }  // namespace
 
 std::optional<save::SavedGame> chooseSavedGame(QWidget* parent) {
-    const QString path = fileDialog(parent, QStringLiteral("Load Saved Game File"), kFilter, false, dialogFolder());
+    const Place place = savedGamesPlace();
+    const QString path = fileDialog(parent, Texts::tr("Load Saved Game File"), filter(), false, place.folder, place);
     if (path.isEmpty()) return std::nullopt;
+    return readSavedGame(parent, path);
+}
+
+std::optional<save::SavedGame> readSavedGame(QWidget* parent, const QString& path) {
     save::LoadResult r = save::readFile(path);
     if (!r.game) {
-        messageBox(parent, save::loadMessage(path, r), QStringLiteral("Load Game"));
+        messageBox(parent, save::loadMessage(path, r), Texts::tr("Load Game"));
         return std::nullopt;
     }
     return std::move(r.game);
 }
 
 void saveGameAs(QWidget* parent, const save::SavedGame& game) {
-    QString path = fileDialog(parent, QStringLiteral("Save Game File"), kFilter, true, dialogFolder());
+    const Place place = savedGamesPlace();
+    QString path = fileDialog(parent, Texts::tr("Save Game File"), filter(), true, place.folder, place);
     if (path.isEmpty()) return;
     path = save::withSavExtension(path);
     save::removeStaleTemporaries(QFileInfo(path).absolutePath());

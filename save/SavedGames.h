@@ -22,6 +22,10 @@ void setSavedGamesFolder(const QString& folder);
 // then, nor when the dialog is cancelled.
 std::optional<save::SavedGame> chooseSavedGame(QWidget* parent);
 
+// The saved game at path, read and checked; a refused file is reported as
+// chooseSavedGame reports it, and nothing is returned.
+std::optional<save::SavedGame> readSavedGame(QWidget* parent, const QString& path);
+
 // The save dialog in the saved-games folder, which asks before it replaces a
 // file; then the game written to the chosen file (".sav" added to a name
 // without extension). A failure is reported in a message box.

@@ -61,6 +61,7 @@ QComboBox* dropDown(QWidget* parent, const QString& name, QRect twips, const QSt
         "QComboBox QAbstractItemView { background: #000000; color: #ffffff;"
         " selection-background-color: #000080; selection-color: #ffffff; border: 1px solid #808080; }"));
     c->addItems(entries);
+    fitToControl(c);
     return c;
 }
 
@@ -86,7 +87,7 @@ QStringList numbers() {
 StartMenu::StartMenu(QWidget* owner, QSize screenPixels, bool menuAtOnce)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), screen_(screenPixels) {
     setObjectName(QStringLiteral("frmStart"));
-    setWindowTitle(QStringLiteral("Start Menu"));
+    setWindowTitle(tr("Start Menu"));
     setModal(true);
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral("QDialog#frmStart { background: #000000; }"));
@@ -132,13 +133,13 @@ void StartMenu::buildMenuPanel() {
     fraMain_ = blackFrame(this, QStringLiteral("fraMain"), QRect(0, 0, px(kMenuW), px(kMenuH)));
     stretchedPicture(fraMain_, QStringLiteral("imgStars"), QRect(60, 120, 5175, 4095), pictures::starField());
     struct Button { const char* name; int top; const char* caption; };
-    const Button buttons[] = {{"cmdIntro", 240, "Intro Sequence"}, {"cmdNew", 840, "New Game"},
-                              {"cmdLoad", 1440, "Load Game"},     {"cmdAbout", 2040, "About"},
-                              {"cmdQuit", 3480, "Exit Game"}};
+    const Button buttons[] = {{"cmdIntro", 240, QT_TR_NOOP("Intro Sequence")}, {"cmdNew", 840, QT_TR_NOOP("New Game")},
+                              {"cmdLoad", 1440, QT_TR_NOOP("Load Game")},     {"cmdAbout", 2040, QT_TR_NOOP("About")},
+                              {"cmdQuit", 3480, QT_TR_NOOP("Exit Game")}};
     QPushButton* made[5] = {};
     for (int i = 0; i < 5; ++i)
         made[i] = flatButton(fraMain_, QLatin1String(buttons[i].name), QRect(480, buttons[i].top, 4275, 495),
-                             QLatin1String(buttons[i].caption), kButtonPoints, kGreyFace, Qt::black);
+                             tr(buttons[i].caption), kButtonPoints, kGreyFace, Qt::black);
 
     connect(made[0], &QPushButton::clicked, this, [this] { finish(End::IntroAgain); });
     connect(made[1], &QPushButton::clicked, this, [this] {
@@ -166,28 +167,28 @@ void StartMenu::buildNewGamePanel() {
     QWidget* f = fraNewGame_;
     stretchedPicture(f, QStringLiteral("imgStars2"), QRect(60, 180, 9495, 5895), pictures::starField());
 
-    captionLabel(f, QStringLiteral("lblTitle"), QRect(3660, 300, 2955, 495), QStringLiteral("NEW GAME SETUP"),
+    captionLabel(f, QStringLiteral("lblTitle"), QRect(3660, 300, 2955, 495), tr("NEW GAME SETUP"),
                  kTitlePoints);
     QLabel* cboPlayerCaption =
         captionLabel(f, QStringLiteral("lblPlayer"), QRect(180, 240, 2415, 375),
-                     QStringLiteral("Select Player:"), kButtonPoints);
+                     tr("Select Player:"), kButtonPoints);
     cboPlayer_ = dropDown(f, QStringLiteral("cboPlayer"), QRect(180, 660, 2415, 315), numbers());
     captionFor(cboPlayerCaption, cboPlayer_);
     QLabel* txtNameCaption =
-        captionLabel(f, QStringLiteral("lblName"), QRect(180, 1320, 2235, 495), QStringLiteral("Player Name:"),
+        captionLabel(f, QStringLiteral("lblName"), QRect(180, 1320, 2235, 495), tr("Player Name:"),
                      kTitlePoints);
     txtName_ = textBox(f, QStringLiteral("txtName"), QRect(2460, 1320, 2835, 495));
     captionFor(txtNameCaption, txtName_);
     QLabel* txtEmpireCaption =
         captionLabel(f, QStringLiteral("lblEmpire"), QRect(180, 1860, 2235, 495),
-                     QStringLiteral("Empire Name:"), kTitlePoints);
+                     tr("Empire Name:"), kTitlePoints);
     txtEmpire_ = textBox(f, QStringLiteral("txtEmpire"), QRect(2460, 1860, 2835, 495));
     captionFor(txtEmpireCaption, txtEmpire_);
     QLabel* cboColourCaption =
         captionLabel(f, QStringLiteral("Label1"), QRect(180, 2400, 2235, 495),
-                     QStringLiteral("Empire Colour:"), kTitlePoints);
+                     tr("Empire Colour:"), kTitlePoints);
     QStringList colours;
-    for (const NamedColour& c : kSetupColours) colours << QLatin1String(c.name);
+    for (const NamedColour& c : kSetupColours) colours << tr(c.name);
     cboColour_ = dropDown(f, QStringLiteral("cboColour"), QRect(2460, 2520, 2655, 315), colours);
     captionFor(cboColourCaption, cboColour_);
     cboColour_->setIconSize(QSize(9, 14));
@@ -198,18 +199,18 @@ void StartMenu::buildNewGamePanel() {
     }
     QLabel* cboControlCaption =
         captionLabel(f, QStringLiteral("lblController"), QRect(180, 2940, 2235, 495),
-                     QStringLiteral("Controller:"), kTitlePoints);
+                     tr("Controller:"), kTitlePoints);
     QStringList controllers;
-    for (const char* c : setup::kControllers) controllers << QLatin1String(c);
+    for (const char* c : setup::kControllers) controllers << tr(c);
     cboControl_ = dropDown(f, QStringLiteral("cboControl"), QRect(2460, 3060, 2655, 315), controllers);
     captionFor(cboControlCaption, cboControl_);
     QLabel* cboNumPlayCaption =
         captionLabel(f, QStringLiteral("lblNumPlay"), QRect(240, 4200, 2415, 375),
-                     QStringLiteral("Number of Players:"), kButtonPoints);
+                     tr("Number of Players:"), kButtonPoints);
     cboNumPlay_ = dropDown(f, QStringLiteral("cboNumPlay"), QRect(240, 4620, 2415, 315), numbers());
     captionFor(cboNumPlayCaption, cboNumPlay_);
     QPushButton* cmdStart = flatButton(f, QStringLiteral("cmdStart"), QRect(2820, 5280, 4275, 495),
-                                       QStringLiteral("START"), kButtonPoints, kGreyFace, Qt::black);
+                                       tr("START"), kButtonPoints, kGreyFace, Qt::black);
 
     // The boxes and lists write the player table as the player types and chooses.
     connect(cboPlayer_, &QComboBox::currentIndexChanged, this, [this](int i) { showSlot(i + 1); });

@@ -8,7 +8,9 @@ PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev libxcb1-dev libgl-dev libsdl2-dev libfluidsynth-dev libglib2.0-dev libebur128-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  # run: SoundFont for the music, fonts embedded into the program
+  # translations: lupdate and lrelease; Qt's own catalogues for its dialogs
+  qt6-l10n-tools qt6-translations-l10n
+  # run: SoundFont for the music, the screens' two faces
   timgm6mb-soundfont fonts-liberation fonts-roboto-unhinted
   # run: fallback faces for players' names in other scripts (CJK) and emoji
   fonts-droid-fallback fonts-noto-color-emoji
@@ -16,8 +18,10 @@ PACKAGES=(
   abcmidi sox fluidsynth
   # headless runs and real-window checks
   xvfb xauth xdotool imagemagick python3-xlib openbox
-  # install and package checks, start-up bench
-  strace desktop-file-utils appstream dpkg-dev file libx11-dev libxtst-dev x11-utils openbox dbus
+  # install and package checks (the saved games' MIME type through GLib's lookup,
+  # Debian's package checks), start-up bench
+  strace desktop-file-utils appstream dpkg-dev file shared-mime-info libglib2.0-bin lintian
+  libx11-dev libxtst-dev x11-utils openbox dbus
 )
 
 missing=()

@@ -41,4 +41,15 @@ const std::vector<CatalogueEntry>& catalogue() {
     return table;
 }
 
+const std::vector<CatalogueEntry>& desktopPictures() {
+    static const std::vector<CatalogueEntry> table = [] {
+        std::vector<CatalogueEntry> t;
+        for (int size : pictureFile::kIconSizes)
+            t.push_back({QString::fromStdString(pictureFile::savedGameIcon(size)),
+                         [size] { return paintSavedGameIcon(size); }});
+        return t;
+    }();
+    return table;
+}
+
 }  // namespace sv::paint

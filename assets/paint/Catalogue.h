@@ -16,4 +16,8 @@ struct CatalogueEntry {
 
 const std::vector<CatalogueEntry>& catalogue();
 
+// Pictures for the desktop alone (the saved games' icon): painted by the
+// build beside the others and installed with the game, not embedded in it.
+const std::vector<CatalogueEntry>& desktopPictures();
+
 }  // namespace sv::paint

@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -51,6 +52,46 @@ QImage paintIcon(int size) {
         }
         return over(shadeBody(world, x, y), back);
     });
+}
+
+// A saved game on the desktop: a sheet of paper with its top right corner
+// folded down, two lines of writing and the program's icon on it.
+QImage paintSavedGameIcon(int size) {
+    const float s = float(size);
+    const float left = s * 0.14f, right = s * 0.86f, top = s * 0.04f, bottom = s * 0.96f;
+    const float fold = s * 0.22f;
+    const float line = std::max(1.0f, s / 40.0f);
+    // Inside the sheet shrunk by `inset`, the folded corner cut off along the diagonal.
+    auto onSheet = [&](float x, float y, float inset) {
+        if (x < left + inset || x > right - inset || y < top + inset || y > bottom - inset) return false;
+        return (x - (right - fold)) <= (y - top) - inset * 1.41421f;
+    };
+    auto onFlap = [&](float x, float y) {
+        return x >= right - fold && y <= top + fold && (x - (right - fold)) <= (y - top);
+    };
+    QImage sheet = rasterise(size, size, 4, [&](float x, float y) {
+        if (!onSheet(x, y, 0)) return Px{};
+        const V3 edge = rgb(84, 88, 104);
+        if (!onSheet(x, y, line)) return opaque(edge);
+        if (onFlap(x, y)) {
+            const bool crease = x < right - fold + line || y > top + fold - line;
+            return opaque(crease ? edge : mix(rgb(214, 216, 226), rgb(188, 190, 204), (y - top) / fold));
+        }
+        // Paper, a little darker towards the foot, with two lines of writing.
+        V3 paper = mix(rgb(250, 250, 246), rgb(226, 228, 234), (y - top) / (bottom - top));
+        const float writing = s * 0.035f;
+        for (float row : {0.16f, 0.25f}) {
+            const float y0 = s * row, x0 = left + s * 0.1f;
+            const float x1 = row < 0.2f ? right - fold - s * 0.06f : right - s * 0.1f;
+            if (y >= y0 && y < y0 + writing && x >= x0 && x < x1) paper = rgb(140, 146, 166);
+        }
+        return opaque(paper);
+    });
+    const int iconSize = std::max(8, int(std::lround(s * 0.6f)));
+    QPainter p(&sheet);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QPointF((s - iconSize) / 2.0f, s * 0.33f), paintIcon(iconSize));
+    return sheet;
 }
 
 }  // namespace sv::paint

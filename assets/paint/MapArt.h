@@ -17,5 +17,7 @@ QImage paintMarker();
 QImage paintStarField();
 // The program's icon, size x size pixels.
 QImage paintIcon(int size);
+// The saved games' icon, size x size pixels: a page that carries the program's icon.
+QImage paintSavedGameIcon(int size);
 
 }  // namespace sv::paint

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
+#include <QWindow>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -323,15 +324,17 @@ float SynthAudio::musicPeak() const { return engine_->mixer.musicPeak(); }
 
 namespace {
 
-// Waits for the first painted frame of any window, then starts the audio on
-// the event loop's next turn, when that frame has been put on screen.
+// Waits for the first window to be put on the screen (its first exposure,
+// which paints and flushes its first frame), then starts the audio on the
+// event loop's next turn. A widget painted off the screen (render, grab)
+// does not count.
 class FirstFrame final : public QObject {
 public:
     explicit FirstFrame(SynthAudio& audio) : audio_(audio) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+        if (event->type() == QEvent::Expose && watched->isWindowType() && static_cast<QWindow*>(watched)->isExposed()) {
             QCoreApplication::instance()->removeEventFilter(this);
             SynthAudio& audio = audio_;
             QTimer::singleShot(0, QCoreApplication::instance(), [&audio] { audio.start(); });

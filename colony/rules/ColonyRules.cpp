@@ -44,7 +44,7 @@ struct TypedNumber {
     std::string whole, fraction;
 };
 
-TypedNumber readTyped(std::string_view text) {
+TypedNumber readTyped(std::string_view text, char decimalMark) {
     TypedNumber n;
     bool signSeen = false, pointSeen = false, started = false;
     for (char c : text) {
@@ -55,7 +55,7 @@ TypedNumber readTyped(std::string_view text) {
         } else if (c >= '0' && c <= '9') {
             (pointSeen ? n.fraction : n.whole) += c;
             started = true;
-        } else if (c == '.' && !pointSeen) {
+        } else if ((c == '.' || c == decimalMark) && !pointSeen) {
             pointSeen = true;
             started = true;
         } else {
@@ -93,8 +93,8 @@ bool notAbove(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-double leadingNumber(std::string_view text) {
-    const TypedNumber typed = readTyped(text);
+double leadingNumber(std::string_view text, char decimalMark) {
+    const TypedNumber typed = readTyped(text, decimalMark);
     if (typed.whole.empty() && typed.fraction.empty()) return 0.0;
     const bool negative = typed.negative;
     std::string number = (typed.whole.empty() ? std::string("0") : typed.whole);
@@ -107,14 +107,14 @@ double leadingNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
-BuildCheck checkOrders(const std::array<std::string, kStructures>& entries, int16 budget) {
+BuildCheck checkOrders(const std::array<std::string, kStructures>& entries, int16 budget, char decimalMark) {
     BuildCheck check;
     std::array<double, kStructures> numbers{};
     std::array<TypedNumber, kStructures> typed{};
     std::size_t places = 0;
     for (int i = 0; i < kStructures; ++i) {
-        numbers[i] = leadingNumber(entries[i]);
-        typed[i] = readTyped(entries[i]);
+        numbers[i] = leadingNumber(entries[i], decimalMark);
+        typed[i] = readTyped(entries[i], decimalMark);
         places = std::max(places, typed[i].fraction.size());
     }
     // The test is made on the numbers as typed, before any rounding, and

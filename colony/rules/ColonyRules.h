@@ -37,8 +37,10 @@ std::string shareFigure(int limit, std::span<const int> values);
 // The number at the start of a typed entry: blanks, tabs and line feeds are
 // skipped wherever they stand; then an optional sign, digits and an optional
 // decimal fraction, as far as they go. Any other character ends the number;
-// a text that does not start with one reads 0. No exponents, no hex.
-double leadingNumber(std::string_view text);
+// a text that does not start with one reads 0. No exponents, no hex. The
+// fraction follows a point, or the language's own decimal mark ("2,5" reads
+// 2.5 where the comma is one, 2 in English).
+double leadingNumber(std::string_view text, char decimalMark = '.');
 
 // The outcome of BUILD on the construction screen.
 struct BuildCheck {
@@ -53,6 +55,7 @@ struct BuildCheck {
 
 // Reads the twelve entries and tests their unrounded sum against the
 // construction budget. Over budget wins over an order that does not fit.
-BuildCheck checkOrders(const std::array<std::string, kStructures>& entries, int16 budget);
+BuildCheck checkOrders(const std::array<std::string, kStructures>& entries, int16 budget,
+                       char decimalMark = '.');
 
 }  // namespace sv::colony

@@ -2,31 +2,35 @@
 
 #include <cmath>
 
+#include "core/Texts.h"
+
 namespace sv::about {
 
 std::string creditsText() {
     static const char* const kLines[15] = {
         "STARVAULT",
-        "Written by the Starvault developers",
-        "Copyright (C) 2026 the Starvault developers",
-        "In Association With",
+        SV_TEXT_NOOP("sv::AboutScreen", "Written by the Starvault developers"),
+        SV_TEXT_NOOP("sv::AboutScreen", "Copyright (C) 2026 the Starvault developers, free software under the GNU GPL "
+        "version 3 or later"),
+        SV_TEXT_NOOP("sv::AboutScreen", "In Association With"),
         "Orrin Studios",
-        "and",
-        "the makers of the free tools it is built with",
-        "Written in C++ with Qt 6, FluidSynth and SDL2_mixer",
-        "Ship and unit pictures painted by the game's own code",
-        "Explosion animations painted by the game's own code",
-        "Sound effects synthesised with SoX",
-        "Music composed for this game in ABC notation and played with the TimGM6mb SoundFont",
-        "All Rights Reserved for their Respective Proprietors",
-        "Programming and coding by the Starvault developers, written from the game's own design without "
-        "borrowed examples",
-        "Concept and story by the Starvault developers",
+        SV_TEXT_NOOP("sv::AboutScreen", "and"),
+        SV_TEXT_NOOP("sv::AboutScreen", "the makers of the free tools it is built with"),
+        SV_TEXT_NOOP("sv::AboutScreen", "Written in C++ with Qt 6, FluidSynth and SDL2, and set in Liberation Sans (SIL Open Font "
+        "License 1.1) and Roboto Condensed (Apache License 2.0)"),
+        SV_TEXT_NOOP("sv::AboutScreen", "Ship and unit pictures painted by the game's own code"),
+        SV_TEXT_NOOP("sv::AboutScreen", "Explosion animations painted by the game's own code"),
+        SV_TEXT_NOOP("sv::AboutScreen", "Sound effects synthesised with SoX"),
+        SV_TEXT_NOOP("sv::AboutScreen", "Music composed for this game in ABC notation and played with the TimGM6mb SoundFont"),
+        SV_TEXT_NOOP("sv::AboutScreen", "All Rights Reserved for their Respective Proprietors"),
+        SV_TEXT_NOOP("sv::AboutScreen", "Programming and coding by the Starvault developers, written from the game's own design without "
+        "borrowed examples"),
+        SV_TEXT_NOOP("sv::AboutScreen", "Concept and story by the Starvault developers"),
     };
     std::string text;
     for (int i = 0; i < 15; ++i) {
         if (i > 0) text += "\r\n\r\n";
-        text += kLines[i];
+        text += gameText("sv::AboutScreen", kLines[i]);
     }
     return text;
 }

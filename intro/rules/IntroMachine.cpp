@@ -4,27 +4,30 @@
 #include <limits>
 
 #include "core/Int16.h"
+#include "core/Texts.h"
 
 namespace sv::intro {
 
 const std::array<Card, kCards> kCardTable{{
     {"KESTREL PRODUCTIONS", 0},
-    {"IN ASSOCIATION WITH", 0},
+    {SV_TEXT_NOOP("sv::IntroCards", "IN ASSOCIATION WITH"), 0},
     {"ORRIN STUDIOS", 0},
-    {"PRESENTS", 0},
+    {SV_TEXT_NOOP("sv::IntroCards", "PRESENTS"), 0},
     {"STARVAULT", 50},
     {"", 36},  // hides the title and shows the world
-    {"After The Destruction Of Earth", 0},
-    {"The Few Remaining Survivors", 0},
-    {"Escaped Into The Void Of Space", 0},
-    {"A Few Of Humanity's Colonies", 0},
-    {"Remain Isolated And Distant", 0},
-    {"There Are Suspicions", 0},
-    {"Of Rebel Colonies Conspiring", 0},
-    {"Or a Dark Powerful Alien Force", 0},
-    {"The Year Is 2100", 0},
-    {"Can You Lead Humanity", 0},
-    {"Back To Its Former Glory . . .", 0},
+    //: The intro's story, one card at a time, each alone on the screen in large type
+    //: (Title Case in English). The eleven cards read as one text; keep each short.
+    {SV_TEXT_NOOP("sv::IntroCards", "After The Destruction Of Earth"), 0},
+    {SV_TEXT_NOOP("sv::IntroCards", "The Few Remaining Survivors"), 0},
+    {SV_TEXT_NOOP("sv::IntroCards", "Escaped Into The Void Of Space"), 0},
+    {SV_TEXT_NOOP("sv::IntroCards", "A Few Of Humanity's Colonies"), 0},
+    {SV_TEXT_NOOP("sv::IntroCards", "Remain Isolated And Distant"), 0},
+    {SV_TEXT_NOOP("sv::IntroCards", "There Are Suspicions"), 0},
+    {SV_TEXT_NOOP("sv::IntroCards", "Of Rebel Colonies Conspiring"), 0},
+    {SV_TEXT_NOOP("sv::IntroCards", "Or a Dark Powerful Alien Force"), 0},
+    {SV_TEXT_NOOP("sv::IntroCards", "The Year Is 2100"), 0},
+    {SV_TEXT_NOOP("sv::IntroCards", "Can You Lead Humanity"), 0},
+    {SV_TEXT_NOOP("sv::IntroCards", "Back To Its Former Glory . . ."), 0},
     {"", 0},  // hides the title
 }};
 

@@ -1,31 +1,38 @@
 #include "map/rules/Selection.h"
 
+#include "core/Texts.h"
+
 namespace sv {
 
 const char* planetClassText(int planet) {
     static const char* const kClasses[] = {
-        "Terran Class Planet", "Ocean Class Planet",  "Gaia Class Planet",
-        "Desert Class Planet", "Barren Class Planet", "Toxic Class Planet",
-        "Inferno Class Planet", "Ringed Gaseous Class Planet", "Lunar Gaseous Class Planet"};
+        SV_TEXT_NOOP("sv::Selection", "Terran Class Planet"), SV_TEXT_NOOP("sv::Selection", "Ocean Class Planet"),
+        SV_TEXT_NOOP("sv::Selection", "Gaia Class Planet"), SV_TEXT_NOOP("sv::Selection", "Desert Class Planet"),
+        SV_TEXT_NOOP("sv::Selection", "Barren Class Planet"), SV_TEXT_NOOP("sv::Selection", "Toxic Class Planet"),
+        SV_TEXT_NOOP("sv::Selection", "Inferno Class Planet"),
+        SV_TEXT_NOOP("sv::Selection", "Ringed Gaseous Class Planet"),
+        SV_TEXT_NOOP("sv::Selection", "Lunar Gaseous Class Planet")};
     return kClasses[planet / 3];
 }
 
 namespace {
-void showOwner(PanelInfo& info, const GameState& g, int owner) {
-    const Player& o = g.PlayerTable[owner];
-    info.owner = owner;
-    info.background = o.colour;
-    info.nation = o.nation;
-    info.leader = o.leader;
+void showOwner(PanelInfo& info, const GameState& g, int slot) {
+    const Player& owner = g.PlayerTable[slot];
+    info.owner = slot;
+    info.background = owner.colour;
+    // Slot 0 holds no player: its names, as the game gives them, are the game's words.
+    const bool independent = slot == 0 && owner.nation == "Independent" && owner.leader == "None";
+    info.nation = independent ? gameText("sv::Selection", "Independent") : owner.nation;
+    info.leader = independent ? gameText("sv::Selection", "None") : owner.leader;
 }
 
 // ", your planet", ", no owner", ", Gen. Michaels": whose the body is.
 std::string whose(const GameState& g, const PanelInfo& info, const std::string& yours) {
     if (info.owner == g.currentPlayer) return ", " + yours;
-    if (info.owner == 0) return ", no owner";
+    if (info.owner == 0) return ", " + gameText("sv::Selection", "no owner");
     if (!info.leader.empty()) return ", " + info.leader;
     if (!info.nation.empty()) return ", " + info.nation;
-    return ", another player's";
+    return ", " + gameText("sv::Selection", "another player's");
 }
 }  // namespace
 
@@ -38,20 +45,20 @@ PanelInfo planetInfo(const GameState& g, int planet) {
         info.selectedPlanet = planet;
     } else {
         info.background = rgb(0, 0, 0);
-        info.nation = "UNEXPLORED";
+        info.nation = gameText("sv::Selection", "UNEXPLORED");
         info.leader = "???";
-        info.name = "UNKNOWN";
+        info.name = gameText("sv::Selection", "UNKNOWN");
     }
-    info.description = planetClassText(planet);
+    info.description = gameText("sv::Selection", planetClassText(planet));
     return info;
 }
 
 PanelInfo sunInfo(const GameState& g, int sun) {
     PanelInfo info;
-    info.nation = "It's a Star!";
+    info.nation = gameText("sv::Selection", "It's a Star!");
     info.name = g.SunNames[sun];
-    info.leader = "Nobody";
-    info.description = "Yellow Medium Sized Star";
+    info.leader = gameText("sv::Selection", "Nobody");
+    info.description = gameText("sv::Selection", "Yellow Medium Sized Star");
     return info;
 }
 
@@ -62,26 +69,28 @@ PanelInfo asteroidInfo(const GameState& g, int field) {
         showOwner(info, g, a.owner);
         info.name = a.name;
     } else {
-        info.nation = "UNEXPLORED";
-        info.leader = "N/A";
-        info.name = "N/A";
+        info.nation = gameText("sv::Selection", "UNEXPLORED");
+        info.leader = gameText("sv::Selection", "N/A");
+        info.name = gameText("sv::Selection", "N/A");
     }
-    info.description = "Orbiting Asteroids";
+    info.description = gameText("sv::Selection", "Orbiting Asteroids");
     return info;
 }
 
 std::string spokenPlanet(const GameState& g, int planet) {
     const PanelInfo info = planetInfo(g, planet);
-    if (info.owner < 0) return "Unexplored planet";
-    return (info.name.empty() ? std::string("Unnamed planet") : info.name) + whose(g, info, "your planet");
+    if (info.owner < 0) return gameText("sv::Selection", "Unexplored planet");
+    return (info.name.empty() ? gameText("sv::Selection", "Unnamed planet") : info.name) +
+           whose(g, info, gameText("sv::Selection", "your planet"));
 }
 
-std::string spokenSun(const GameState& g, int sun) { return sunInfo(g, sun).name + ", star"; }
+std::string spokenSun(const GameState& g, int sun) { return sunInfo(g, sun).name + ", " + gameText("sv::Selection", "star"); }
 
 std::string spokenAsteroidField(const GameState& g, int field) {
     const PanelInfo info = asteroidInfo(g, field);
-    if (info.owner < 0) return "Unexplored asteroid field";
-    return (info.name.empty() ? std::string("Unnamed") : info.name) + ", asteroid field" + whose(g, info, "yours");
+    if (info.owner < 0) return gameText("sv::Selection", "Unexplored asteroid field");
+    return (info.name.empty() ? gameText("sv::Selection", "Unnamed") : info.name) + ", " +
+           gameText("sv::Selection", "asteroid field") + whose(g, info, gameText("sv::Selection", "yours"));
 }
 
 bool canEnterColony(const GameState& g, bool markerShown) {

@@ -1,8 +1,12 @@
 #include "start/rules/Setup.h"
 
+#include "core/Texts.h"
+
 namespace sv::setup {
 
-const char* const kControllers[kControllerEntries] = {"Human (Hotseat)", "Computer", "Human (Networked)"};
+const char* const kControllers[kControllerEntries] = {
+    SV_TEXT_NOOP("sv::StartMenu", "Human (Hotseat)"), SV_TEXT_NOOP("sv::StartMenu", "Computer"),
+    SV_TEXT_NOOP("sv::StartMenu", "Human (Networked)")};
 
 namespace {
 // The slot being edited; edits never reach slot 0 or a slot outside the table.

@@ -1,5 +1,6 @@
 // The program as a shell starts it: its arguments and a display that does
-// not answer. Every case runs the real program.
+// not answer. Every case runs the real program. (The game a saved-game
+// argument opens: SaveLoadTest and the install check.)
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -34,20 +35,29 @@ ProgramRun runProgram(const QStringList& args, const QProcessEnvironment& env) {
 }  // namespace
 
 TEST(Program, ArgumentsGiveUsageVersionOrARefusal) {
-    const QString usage = QStringLiteral("Usage: starvault [--help | --version]\n");
+    const QString usage = QStringLiteral(
+        "Usage: starvault [SAVED-GAME.sav]\n"
+        "       starvault -h | --help | -v | --version\n");
+    const QString help =
+        QStringLiteral("Starvault: a turn-based space strategy game for one to eight players at one computer.\n") + usage;
     struct Case {
         QStringList args;
         int exitCode;
         QString out, err;
     };
     const Case cases[] = {
-        {{"--help"}, 0, usage, ""},
+        {{"--help"}, 0, help, ""},
+        {{"-h"}, 0, help, ""},
         {{"--version"}, 0, "Starvault 0.1.0\n", ""},
+        {{"-v"}, 0, "Starvault 0.1.0\n", ""},
         // Qt's own options are arguments like any other: refused, never acted on.
         {{"-reverse"}, 2, "", "starvault: unknown argument '-reverse'\n" + usage},
         {{"-platform", "offscreen"}, 2, "", "starvault: unknown argument '-platform'\n" + usage},
-        {{"--help", "extra"}, 2, "", "starvault: unknown argument '--help'\n" + usage},
-        {{"saved.sav"}, 2, "", "starvault: unknown argument 'saved.sav'\n" + usage},
+        {{"--help", "extra"}, 2, "", "starvault: unknown argument 'extra'\n" + usage},
+        // One saved game at most, and a name that is there.
+        {{"first.sav", "second.sav"}, 2, "", "starvault: unknown argument 'second.sav'\n" + usage},
+        {{""}, 2, "", "starvault: unknown argument ''\n" + usage},
+        {{"-"}, 2, "", "starvault: unknown argument '-'\n" + usage},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -56,6 +66,22 @@ TEST(Program, ArgumentsGiveUsageVersionOrARefusal) {
         EXPECT_EQ(r.exitCode, c.exitCode);
         EXPECT_EQ(r.out.toStdString(), c.out.toStdString());
         EXPECT_EQ(r.err.toStdString(), c.err.toStdString());
+    }
+}
+
+// A saved game's name is taken, and the program goes on to open its window:
+// without a display it gets as far as saying so.
+TEST(Program, ASavedGameNameIsTakenAndTheGameStarts) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("DISPLAY"));
+    for (const char* name : {"evening.sav", "./-dash.sav", "no extension"}) {
+        SCOPED_TRACE(name);
+        const ProgramRun r = runProgram({QString::fromUtf8(name)}, env);
+        EXPECT_EQ(r.status, QProcess::NormalExit);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("DISPLAY is not set"))) << r.err.toStdString();
     }
 }
 

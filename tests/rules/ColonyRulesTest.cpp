@@ -80,6 +80,26 @@ TEST(Entries, LeadingNumber) {
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.number) << c.text;
 }
 
+// Where the language writes a decimal comma, "2,5" is two and a half; the
+// point keeps its meaning, and in English the comma still ends the number.
+TEST(Entries, DecimalCommaWhereTheLanguageWritesOne) {
+    struct Case { const char* text; char mark; double number; };
+    const Case cases[] = {
+        {"2,5", '.', 2}, {"2,5", ',', 2.5}, {"2.5", ',', 2.5}, {"-,5", ',', -0.5},
+        {"1,2,3", ',', 1.2}, {"1.2,3", ',', 1.2}, {"1,000", '.', 1},
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(leadingNumber(c.text, c.mark), c.number) << c.text << c.mark;
+    using O = BuildCheck::Outcome;
+    std::array<std::string, kStructures> typed{};
+    typed[0] = typed[1] = "2,6";
+    EXPECT_EQ(checkOrders(typed, 5, ',').outcome, O::OverBudget);  // 5.2 is over 5
+    EXPECT_EQ(checkOrders(typed, 5).outcome, O::Stored);            // 2 and 2 in English
+    typed[0] = typed[1] = "2,5";
+    const BuildCheck halves = checkOrders(typed, 5, ',');
+    ASSERT_EQ(halves.outcome, O::Stored);
+    EXPECT_EQ(halves.orders[0], 2);  // half to even, as "2.5"
+}
+
 TEST(Entries, BuildTestsTheUnroundedSumAndRoundsHalfToEven) {
     using O = BuildCheck::Outcome;
     struct Case {

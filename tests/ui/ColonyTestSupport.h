@@ -21,6 +21,9 @@
 #include <vector>
 
 #include "colony/ColonyScreen.h"
+#include "colony/ConstructionScreen.h"
+#include "colony/ForcesScreens.h"
+#include "colony/ResearchScreen.h"
 #include "colony/MapLink.h"
 #include "colony/ProductionScreen.h"
 #include "core/GameState.h"
@@ -207,5 +210,18 @@ inline std::unique_ptr<sv::ScreenFrame> showSliderScreen(bool production, sv::Ma
     screen->show();
     return screen;
 }
+
+// All six colony screens over the starting colony with 20 production points.
+struct AllColonyScreens {
+    AllColonyScreens() { startingColony().productionPoints = 20; }
+    FakeMap map;
+    sv::ColonyScreen colony{nullptr, map};
+    sv::ProductionScreen production{nullptr, map};
+    sv::ConstructionScreen construction{nullptr, map};
+    sv::ResearchScreen research{nullptr, map};
+    sv::ArmyScreen army{nullptr, map};
+    sv::FleetScreen fleet{nullptr, map};
+    std::vector<QDialog*> all() { return {&colony, &production, &construction, &research, &army, &fleet}; }
+};
 
 }  // namespace colonytest

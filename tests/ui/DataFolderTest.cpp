@@ -11,8 +11,8 @@
 namespace fs = std::filesystem;
 
 // The layouts a program meets: a build tree (music beside the program), an
-// installed tree (<prefix>/bin and <prefix>/share/starvault), both at once,
-// and neither.
+// installed tree (<prefix>/games or <prefix>/bin and <prefix>/share/starvault),
+// both at once, and neither.
 TEST(DataFolder, FoundBesideTheProgramOrInTheInstalledShareFolder) {
     struct Case {
         const char* name;
@@ -23,6 +23,7 @@ TEST(DataFolder, FoundBesideTheProgramOrInTheInstalledShareFolder) {
     const Case cases[] = {
         {"build tree", {"build/Music"}, "build", "build"},
         {"installed", {"usr/share/starvault/Music"}, "usr/bin", "usr/share/starvault"},
+        {"installed as Debian's games are", {"usr/share/starvault/Music"}, "usr/games", "usr/share/starvault"},
         {"beside the program wins", {"usr/bin/Music", "usr/share/starvault/Music"}, "usr/bin", "usr/bin"},
         {"share folder without music", {}, "usr/bin", "usr/bin"},
     };

@@ -1,8 +1,10 @@
 // The load and save dialogs only pick a name: they leave no settings file,
 // and cannot make, rename or delete folders or files. Picking a file that
-// exists asks whether to replace it; the dialog itself writes nothing.
+// exists asks whether to replace it; the dialog itself writes nothing. Their
+// side bar leads with a place of the game's under a plain name.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -10,6 +12,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "platform/Dialogs.h"
 #include "support/ModalResponder.h"
@@ -69,6 +72,50 @@ TEST(FileDialog, LoadAndSaveWriteNothingOfTheirOwn) {
     QFile old(games.filePath(QStringLiteral("old.sav")));
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "turn 7");
+}
+
+namespace {
+QStringList sideBarNames(const QDialog* d) {
+    QStringList names;
+    const auto* bar = d->findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+    for (int row = 0; bar && row < bar->model()->rowCount(); ++row) names << bar->model()->index(row, 0).data().toString();
+    return names;
+}
+}  // namespace
+
+TEST(FileDialog, ThePlaceLeadsTheSideBarUnderItsOwnName) {
+    QTemporaryDir root;
+    const QString games = root.filePath(QStringLiteral("Starvault"));
+    ASSERT_TRUE(QDir().mkpath(games));
+    QStringList atOpen, afterBrowsing;
+    QString tip, reached;
+    ModalResponder responder;
+    responder.then([&](QDialog* d) {
+        auto* dlg = qobject_cast<QFileDialog*>(d);
+        auto* bar = d->findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+        atOpen = sideBarNames(d);
+        tip = bar->model()->index(0, 0).data(Qt::ToolTipRole).toString();
+        // Looking at the folder above reads the place's entry from disk again.
+        dlg->setDirectory(root.path());
+        QTest::qWait(300);
+        afterBrowsing = sideBarNames(d);
+        // A click on the place goes back into it.
+        for (int row : {1, 0}) {
+            const QRect entry = bar->visualRect(bar->model()->index(row, 0));
+            QTest::mouseClick(bar->viewport(), Qt::LeftButton, {}, entry.center());
+        }
+        reached = dlg->directory().absolutePath();
+        d->reject();
+    });
+    fileDialog(nullptr, QStringLiteral("Load Saved Game File"), QStringLiteral("Saved Games (*.sav)|*.sav"), false,
+               root.path(), Place{QStringLiteral("Saved games"), games});
+    ASSERT_TRUE(responder.done());
+    ASSERT_FALSE(atOpen.isEmpty());
+    EXPECT_EQ(atOpen[0], "Saved games");
+    EXPECT_EQ(atOpen.count(QStringLiteral("Saved games")), 1);
+    EXPECT_EQ(tip, QDir::toNativeSeparators(games));
+    EXPECT_EQ(afterBrowsing.value(0), "Saved games") << afterBrowsing.join(", ").toStdString();
+    EXPECT_EQ(reached, games);
 }
 
 // Run by ctest on a 320 x 240 screen (ui_tests ... .at320x240): every dialog

@@ -133,16 +133,8 @@ TEST_F(FocusMarkTest, MapAndItsBoxes) {
 }
 
 TEST_F(FocusMarkTest, ColonyScreens) {
-    colonytest::startingColony().productionPoints = 20;
-    colonytest::FakeMap map;
-    ColonyScreen colony(nullptr, map);
-    ProductionScreen production(nullptr, map);
-    ConstructionScreen construction(nullptr, map);
-    ResearchScreen research(nullptr, map);
-    ArmyScreen army(nullptr, map);
-    FleetScreen fleet(nullptr, map);
-    for (QDialog* screen : std::initializer_list<QDialog*>{&colony, &production, &construction, &research,
-                                                           &army, &fleet}) {
+    colonytest::AllColonyScreens screens;
+    for (QDialog* screen : screens.all()) {
         screen->show();
         EXPECT_GE(expectMarkOnEveryControl(screen).size(), 2) << screen->objectName().toStdString();
         screen->hide();

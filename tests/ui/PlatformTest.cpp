@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QRawFont>
 #include <algorithm>
 
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Placement.h"
@@ -18,6 +22,23 @@ TEST(Platform, TwipsAndPoints) {
     EXPECT_EQ(pointsToPixels(12), 16);
     EXPECT_EQ(pointsToPixels(13.5), 18);
     EXPECT_EQ(pointsToPixels(9.75), 13);
+}
+
+// The faces are the font packages' files, read by the game itself: nothing
+// is left to the host's choice of a face for their names.
+TEST(Platform, TheFacesAreTheFontPackagesFiles) {
+    EXPECT_EQ(loadGameFonts(), QStringList()) << "files that could not be read";
+    struct Case {
+        QFont font;
+        QString file;
+    };
+    for (const Case& c : {Case{screenFont(12), screenFontFile()}, Case{cardFont(36), cardFontFile()}}) {
+        SCOPED_TRACE(c.file.toStdString());
+        const QRawFont fromFile(c.file, c.font.pixelSize());
+        ASSERT_TRUE(fromFile.isValid());
+        EXPECT_EQ(c.font.family(), fromFile.familyName());
+        EXPECT_EQ(QRawFont::fromFont(c.font).fontTable("head"), fromFile.fontTable("head"));
+    }
 }
 
 // A text that fits keeps its font; one that does not gets the largest pixel
@@ -57,6 +78,47 @@ TEST(Platform, AFittingFontIsTheLargestThatFits) {
     // The story card that the 50-point size cuts off on an 800-pixel screen.
     EXPECT_LT(fittingFont(cardFont(50), QStringLiteral("Escaped Into The Void Of Space"), 800).pixelSize(),
               cardFont(50).pixelSize());
+}
+
+// A caption the fit rule shrinks is drawn wholly inside its label. Qt sets
+// a bordered label's text in from the edges it is aligned to (by half an
+// "x"), so a text measured against the whole inside could wrap onto a line
+// below the label's edge or run past its right edge.
+TEST(Platform, AFittedCaptionIsDrawnWhollyInsideItsLabel) {
+    loadGameFonts();
+    QWidget screen;
+    screen.resize(800, 600);
+    struct Case {
+        const char* text;
+        int height;  // twips: 495 wraps, 375 is one line
+        double points;
+    };
+    for (Case c : {Case{"Couleur de l\u2019empire\u00a0:", 495, kTitlePoints}, Case{"Nom de l\u2019empire\u00a0:", 495, kTitlePoints},
+                   Case{"Farbe des Reichs:", 495, kTitlePoints}, Case{"Empire Colour:", 495, kTitlePoints},
+                   Case{"Nombre de joueurs\u00a0:", 375, kButtonPoints}, Case{"Anzahl der Spieler:", 375, kButtonPoints}}) {
+        const QString text = QString::fromUtf8(c.text);
+        SCOPED_TRACE(c.text);
+        QLabel* fitted = captionLabel(&screen, QStringLiteral("fitted"), QRect(180, 2400, 2235, c.height), text, c.points);
+        // The same caption in that font, in a label with room below it to show
+        // where the text really ends.
+        QLabel* tall = captionLabel(&screen, QStringLiteral("tall"), QRect(180, 2400, 2235, c.height + 3000), text, c.points);
+        tall->setFont(fitted->font());
+        QImage picture(tall->size(), QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        tall->render(&picture);
+        int bottom = -1, right = -1;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor p = picture.pixelColor(x, y);
+                if (p.red() > 100 && p.green() > 100 && p.blue() < 60) bottom = std::max(bottom, y), right = std::max(right, x);
+            }
+        ASSERT_GE(bottom, 0) << "no text drawn";
+        const QRect inside = fitted->contentsRect();
+        EXPECT_LE(bottom, inside.bottom()) << "at " << fitted->font().pixelSize() << " px";
+        EXPECT_LE(right, inside.right()) << "at " << fitted->font().pixelSize() << " px";
+        delete fitted;
+        delete tall;
+    }
 }
 
 TEST(Platform, FileFilterListsTheSavedGamesPattern) {

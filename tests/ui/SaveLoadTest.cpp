@@ -3,6 +3,7 @@
 // the dialogs' folder, the autosave off the GUI thread.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
@@ -69,10 +70,36 @@ protected:
 
     void endTurn() { QTest::mouseClick(map->findChild<QPushButton*>(QStringLiteral("cmdEndTurn")), Qt::LeftButton); }
 
+    // The program starts again: a fresh state and a new flow on that screen.
+    void restart(QSize screen = QSize(800, 600)) {
+        map = nullptr;
+        started.reset();
+        flow.reset();
+        game() = GameState{};
+        world() = World{};
+        flow = std::make_unique<GameFlow>(testFlowOptions(screen));
+        map = &flow->map();
+    }
+
     QTemporaryDir folder;
     std::unique_ptr<StartedGame> started;
     std::unique_ptr<GameFlow> flow;  // a flow of the whole start-up
     MapWindow* map = nullptr;
+};
+
+// The name of every window that shows, in order.
+class ShownWindows : public QObject {
+public:
+    ShownWindows() { qApp->installEventFilter(this); }
+    ~ShownWindows() override { qApp->removeEventFilter(this); }
+    QStringList names;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
+            names << o->objectName();
+        return false;
+    }
 };
 
 }  // namespace
@@ -164,6 +191,29 @@ TEST_F(SaveLoadTest, RefusedFilesChangeNothing) {
         EXPECT_TRUE(game() == before);
         EXPECT_EQ(widget(QStringLiteral("imgPlanet(5)"))->pos(), planet5);
         EXPECT_EQ(text("lblTurn") + text("lblLeader") + text("lblMoney"), header);
+    }
+}
+
+// A player's first Load or Save, before any autosave has made the folder:
+// the dialog opens in it all the same and shows it in its side bar.
+TEST_F(SaveLoadTest, TheDialogsOpenInTheSavedGamesFolderAndNameIt) {
+    const QString games = folder.filePath(QStringLiteral("new player/Starvault"));
+    setSavedGamesFolder(games);
+    for (const char* command : {"mnuLoad", "mnuSave"}) {
+        SCOPED_TRACE(command);
+        QString shown, place;
+        ModalResponder responder;
+        responder.then([&](QDialog* d) {
+            shown = qobject_cast<QFileDialog*>(d)->directory().absolutePath();
+            const auto* bar = d->findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+            place = bar->model()->index(0, 0).data().toString() + " " +
+                    bar->model()->index(0, 0).data(Qt::ToolTipRole).toString();
+            d->reject();
+        });
+        action(command)->trigger();
+        ASSERT_TRUE(responder.done());
+        EXPECT_EQ(shown, games);
+        EXPECT_EQ(place, "Saved games " + games);
     }
 }
 
@@ -288,6 +338,88 @@ TEST_F(SaveLoadTest, LoadGameOnTheStartMenuGoesStraightToTheSavedMap) {
     EXPECT_EQ(responder.seen().size(), 1u);
 }
 
+// "starvault FILE.sav": the resolution check, then the map with the saved
+// player to move. No intro, no start menu, no naming prompt.
+TEST_F(SaveLoadTest, ASavedGameNamedAtStartUpOpensOnTheMap) {
+    ModalResponder naming;
+    naming.then(ModalResponder::answer(QStringLiteral("Second Home")));
+    endTurn();
+    ASSERT_TRUE(naming.done());
+    game().PlanetTable[0].population = 77;
+    const QString path = folder.filePath(QStringLiteral("evening.sav"));
+    ASSERT_EQ(save::writeFile(path, savedGame()), std::nullopt);
+    const GameState atSave = game();
+    const MapPlaces places = world().places;
+
+    struct Case {
+        const char* what;
+        QSize screen;
+        QStringList boxes;  // titles, each answered OK
+    };
+    const Case cases[] = {
+        {"800 x 600", {800, 600}, {}},
+        {"another size: the warning first", {1024, 768}, {"Screen Resolution", "Starvault"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart(c.screen);
+        ModalResponder responder;
+        for (int i = 0; i < c.boxes.size(); ++i) responder.then(ModalResponder::press(QMessageBox::Ok));
+        responder.then(ModalResponder::reject());  // would catch a box out of place
+        ShownWindows shown;
+        ASSERT_TRUE(flow->start(path));
+        QStringList titles;
+        for (const SeenBox& b : responder.seen()) titles << b.title;
+        EXPECT_EQ(titles, c.boxes);
+        EXPECT_FALSE(shown.names.contains(QStringLiteral("frmIntro"))) << shown.names.join(' ').toStdString();
+        EXPECT_FALSE(shown.names.contains(QStringLiteral("frmStart"))) << shown.names.join(' ').toStdString();
+        EXPECT_TRUE(map->isVisible());
+        EXPECT_TRUE(game() == atSave);
+        EXPECT_TRUE(world().places == places);
+        EXPECT_EQ(text("lblLeader"), "Gen. Michaels");
+        EXPECT_TRUE(widget(QStringLiteral("imgFlag(1)"))->isVisible());
+        EXPECT_FALSE(widget(QStringLiteral("imgFlag(0)"))->isVisible());
+    }
+    // The game goes on: back to player 1, in the next year.
+    endTurn();
+    EXPECT_EQ(game().currentPlayer, 1);
+    EXPECT_EQ(game().gameYear, atSave.gameYear + 1);
+}
+
+// A file that is refused at start-up says why, as Load Game does, and the
+// start menu follows (without the intro); START begins a new game.
+TEST_F(SaveLoadTest, ARefusedSavedGameAtStartUpIsReportedAndTheStartMenuFollows) {
+    const QString notes = folder.filePath(QStringLiteral("notes.sav"));
+    QFile notesFile(notes);
+    ASSERT_TRUE(notesFile.open(QIODevice::WriteOnly));
+    notesFile.write("Shopping: bread, milk\n");
+    notesFile.close();
+    const QString missing = folder.filePath(QStringLiteral("missing.sav"));
+    const QString aFolder = folder.filePath(QStringLiteral("folder.sav"));
+    ASSERT_TRUE(QDir().mkpath(aFolder));
+
+    for (const QString& path : {notes, missing, aFolder}) {
+        SCOPED_TRACE(path.toStdString());
+        restart();
+        StartMenuPlayer players(2);
+        ModalResponder responder;
+        responder.then(ModalResponder::press(QMessageBox::Ok)).then(ModalResponder::answer(QStringLiteral("Home")));
+        ShownWindows shown;
+        ASSERT_TRUE(flow->start(path));
+        ASSERT_TRUE(responder.done());
+        const SeenBox& box = responder.seen()[0];
+        EXPECT_EQ(box.kind, "message");
+        EXPECT_EQ(box.title, "Load Game");
+        EXPECT_EQ(box.text, save::loadMessage(path, save::readFile(path)));
+        EXPECT_EQ(players.started, 1);
+        EXPECT_FALSE(shown.names.contains(QStringLiteral("frmIntro"))) << shown.names.join(' ').toStdString();
+        EXPECT_LT(shown.names.indexOf(QStringLiteral("messageBox")), shown.names.indexOf(QStringLiteral("frmStart")));
+        EXPECT_TRUE(game().mapGenerated);
+        EXPECT_EQ(game().numPlayers, 2);
+        EXPECT_EQ(game().currentPlayer, 1);
+        EXPECT_EQ(text("lblLeader"), "Cmdr. Adrian");
+    }
+}
 namespace {
 // Pastes text into an entry box as a player does (Ctrl+V), over what it holds.
 void pasteInto(QLineEdit* box, const QString& text) {
@@ -407,22 +539,6 @@ TEST_F(SaveLoadTest, SavingOverAFileAsksFirstAndNoWritesNothing) {
         EXPECT_EQ(r.game->state.PlanetTable[0].population, 77) << name;
     }
     EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("link.sav"))).isSymLink());
-}
-
-TEST_F(SaveLoadTest, TheDialogsOpenInTheSavedGamesFolderBeforeAnythingWasSavedThere) {
-    const QString fresh = folder.filePath(QStringLiteral("new player/Starvault"));
-    setSavedGamesFolder(fresh);
-    for (const char* menu : {"mnuLoad", "mnuSave"}) {
-        ModalResponder responder;
-        QString shown;
-        responder.then([&](QDialog* d) {
-            shown = qobject_cast<QFileDialog*>(d)->directory().absolutePath();
-            d->reject();
-        });
-        action(menu)->trigger();
-        ASSERT_TRUE(responder.done());
-        EXPECT_EQ(shown, fresh) << menu;
-    }
 }
 
 TEST_F(SaveLoadTest, EndTurnLeavesTheDiskToTheAutosaveAndNewGameAndLoadWaitForIt) {
