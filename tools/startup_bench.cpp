@@ -158,9 +158,9 @@ void pressKeysym(Display* d, KeySym sym, bool down) {
 }
 
 // A key as xdotool names it: "Return", "alt+g", "y", "/".
-void key(Display* d, const std::string& spec) {
+void key(Display* d, const std::string& keyName) {
     std::vector<KeySym> mods;
-    std::string rest = spec;
+    std::string rest = keyName;
     for (size_t plus; (plus = rest.find('+')) != std::string::npos && plus + 1 < rest.size();) {
         const std::string m = rest.substr(0, plus);
         rest = rest.substr(plus + 1);
