@@ -68,8 +68,12 @@ void Autosave::run() {
 
 void Autosave::writeOne(const Job& job) {
     if (job.folder.isEmpty() || !QDir().mkpath(job.folder)) return;
-    if (job.folder != slotFolder_ && !takeSlot(job.folder)) return;
-    removeStaleTemporaries(job.folder);
+    if (job.folder != slotFolder_) {
+        if (!takeSlot(job.folder)) return;
+        // What a writer that died left here, once per folder: a game that
+        // dies later leaves its temporary to the next game, or to a Save.
+        removeStaleTemporaries(job.folder);
+    }
     writer_(QDir(job.folder).filePath(file_), job.game);
 }
 
