@@ -1,6 +1,7 @@
 #include "app/GameFlow.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include "app/rules/Resolution.h"
 #include "audio/rules/modSound.h"
@@ -10,6 +11,7 @@
 #include "intro/IntroWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/Memory.h"
+#include "platform/NextFrame.h"
 #include "save/SavedGames.h"
 #include "start/rules/Setup.h"
 
@@ -19,8 +21,12 @@ GameFlow::GameFlow() : GameFlow(Options{}) {}
 
 GameFlow::GameFlow(Options options)
     : options_(std::move(options)),
-      map_(options_.screen, options_.openColony, options_.workArea),
+      map_(options_.screen, options_.openColony, options_.workArea, MapWindow::Contents::Later),
       autosave_(options_.autosaveWriter) {
+    // The map's contents wait for the first frame (the intro's) and for the
+    // intro's own contents, which go first; showing the map makes them at
+    // the latest.
+    afterNextFrame(this, [this] { QTimer::singleShot(0, this, [this] { map_.buildContents(); }); });
     connect(&map_, &MapWindow::framed, this, &GameFlow::firstActivation);
     connect(&map_, &MapWindow::newGameChosen, this, &GameFlow::newGame);
     connect(&map_, &MapWindow::loadChosen, this, &GameFlow::loadGame);
@@ -106,7 +112,8 @@ bool GameFlow::checkResolution() {
 StartMenu::End GameFlow::runIntroAndStartMenu() {
     QString folder = QString::fromStdString(modSound::programFolder());
     if (folder.isEmpty()) folder = QCoreApplication::applicationDirPath();
-    IntroWindow intro(map_.screenPixels(), &map_, folder, options_.introTicksPerPass);
+    IntroWindow intro(map_.screenPixels(), &map_, folder, options_.introTicksPerPass,
+                      IntroWindow::Contents::AfterFirstFrame);
     StartMenu::End end = StartMenu::End::ExitGame;
     intro.showStartMenu = [&] { end = showStartMenu(false); };
     intro.run();

@@ -12,6 +12,7 @@
 #include "platform/CommandLine.h"
 #include "platform/Fonts.h"
 #include "platform/Language.h"
+#include "platform/NextFrame.h"
 
 namespace {
 
@@ -78,11 +79,15 @@ int main(int argc, char** argv) {
 
     QApplication::setApplicationName(QStringLiteral("Starvault"));
     sv::useLanguage(sv::desktopLanguage());
-    for (const QString& file : sv::loadGameFonts())
-        std::fprintf(stderr, "Starvault could not read the font %s; install the fonts-liberation and "
-                             "fonts-roboto-unhinted packages.\n", qPrintable(file));
     sv::modSound::setProgramFolder(sv::findDataFolder(QCoreApplication::applicationDirPath().toStdString()));
-    QApplication::setWindowIcon(sv::pictures::named("icon_64.png"));
+    // The first window goes up before anything it does not show: the fonts
+    // (read by the first text, or here), the icon and the audio follow it.
+    sv::afterNextFrame(&app, [] {
+        for (const QString& file : sv::loadGameFonts())
+            std::fprintf(stderr, "Starvault could not read the font %s; install the fonts-liberation and "
+                                 "fonts-roboto-unhinted packages.\n", qPrintable(file));
+        QApplication::setWindowIcon(sv::pictures::named("icon_64.png"));
+    });
     sv::installRealAudio();
 
     sv::GameFlow flow;

@@ -11,6 +11,7 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/GameTimer.h"
+#include "platform/NextFrame.h"
 #include "platform/Twips.h"
 #include "platform/WindowSystem.h"
 
@@ -44,21 +45,29 @@ void IntroPicture::mouseReleaseEvent(QMouseEvent* e) {
 // ---------------------------------------------------------------------------
 // The window
 
-IntroWindow::IntroWindow(QSize screenPixels, QWidget* owner, const QString& programFolder, int fastTicksPerPass)
+IntroWindow::IntroWindow(QSize screenPixels, QWidget* owner, const QString& programFolder, int fastTicksPerPass,
+                         Contents contents)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint),
       screen_(screenPixels),
       machine_(*this, rng()),
-      worldPictures_(programFolder),
-      canvas_(screenPixels) {
+      programFolder_(programFolder),
+      fastTicksPerPass_(fastTicksPerPass) {
     setObjectName(QStringLiteral("frmIntro"));
     setWindowTitle(tr("Intro"));
     setModal(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-
-    // Load: the picture store and the window over the screen. The pictures
-    // themselves are decoded when first shown.
-    frmIntroPics_ = std::make_unique<IntroPics>();
     coverScreen(this, screen_);
+    if (contents == Contents::Now) buildContents();
+}
+
+// Load: the picture store, the star field, the pictures and the card. The
+// pictures themselves are decoded when first shown.
+void IntroWindow::buildContents() {
+    if (built_) return;
+    built_ = true;
+    frmIntroPics_ = std::make_unique<IntroPics>();
+    worldPictures_.emplace(programFolder_);
+    canvas_.resize(screen_);
 
     imgWorld_ = new IntroPicture(this, QStringLiteral("imgWorld"), true);
     connect(imgWorld_, &IntroPicture::clicked, this, &IntroWindow::clickWindow);
@@ -100,15 +109,21 @@ IntroWindow::IntroWindow(QSize screenPixels, QWidget* owner, const QString& prog
     Layout layout;
     layout.width = twips(screen_.width());
     layout.height = twips(screen_.height());
-    if (!worldPictures_.size().isEmpty())
-        layout.world = {twips(worldPictures_.size().width()), twips(worldPictures_.size().height())};
+    if (!worldPictures_->size().isEmpty())
+        layout.world = {twips(worldPictures_->size().width()), twips(worldPictures_->size().height())};
     layout.titleHeight = twips(QFontMetrics(cardFont(36)).height());
     const int titleTop = px(layout.height / 2.0 - layout.titleHeight / 2.0);
     lblTitle_->setGeometry(0, titleTop, screen_.width(), QFontMetrics(cardFont(50)).height() + 4);
     lblTitle_->show();
     imgWorld_->resize(twipSize(layout.world.width, layout.world.height));
     machine_.load(layout);
-    if (fastTicksPerPass > 0) useFastClock(fastTicksPerPass);
+    if (fastTicksPerPass_ > 0) useFastClock(fastTicksPerPass_);
+}
+
+void IntroWindow::clickWindow() {
+    if (!built_) return;
+    machine_.click();
+    refresh();
 }
 
 IntroWindow::~IntroWindow() = default;
@@ -128,13 +143,17 @@ void IntroWindow::showEvent(QShowEvent* e) {
     if (activated_) return;
     activated_ = true;
     // Activate runs once the window is up (the window system's own activation
-    // events do not arrive everywhere).
-    QTimer::singleShot(0, this, [this] {
+    // events do not arrive everywhere); contents left for later are made
+    // first, once the window's first frame is on the screen.
+    auto activate = [this] {
         if (leaving_) return;
+        buildContents();
         machine_.activate(isVisible());
         refresh();
         if (tickClock_) fastPump_.start();
-    });
+    };
+    if (built_) QTimer::singleShot(0, this, activate);
+    else afterNextFrame(this, activate);
 }
 
 void IntroWindow::runFastClock() {
@@ -158,7 +177,8 @@ void IntroWindow::refresh() {
 
 void IntroWindow::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.drawImage(e->rect(), canvas_.image(), e->rect());
+    if (canvas_.image().size() != size()) p.fillRect(e->rect(), Qt::black);  // the first frame
+    else p.drawImage(e->rect(), canvas_.image(), e->rect());
 }
 
 void IntroWindow::mousePressEvent(QMouseEvent* e) { pressed_ = e->button() == Qt::LeftButton; }
@@ -235,7 +255,7 @@ void IntroWindow::setTargetFrame(int k, Series s, int frame) {
 }
 
 void IntroWindow::setWorldPicture(int index) {
-    const QPixmap& pm = worldPictures_.at(index);
+    const QPixmap& pm = worldPictures_->at(index);
     if (pm.isNull()) {
         imgWorld_->clear();  // a picture that could not be read leaves the step empty
     } else {

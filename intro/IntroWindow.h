@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "intro/IntroPics.h"
 #include "intro/StarCanvas.h"
@@ -43,9 +44,14 @@ private:
 class IntroWindow : public QDialog, private intro::IntroView {
     Q_OBJECT
 public:
+    // Contents::AfterFirstFrame: the window goes up black, and its pictures,
+    // card and star field are made once that first frame is on the screen,
+    // before the intro begins; the program's start-up shows it so.
+    enum class Contents { Now, AfterFirstFrame };
     // screenPixels: the screen the window covers. fastTicksPerPass: when not
     // 0, the intro runs on the simulated clock of useFastClock.
-    IntroWindow(QSize screenPixels, QWidget* owner, const QString& programFolder, int fastTicksPerPass = 0);
+    IntroWindow(QSize screenPixels, QWidget* owner, const QString& programFolder, int fastTicksPerPass = 0,
+                Contents contents = Contents::Now);
     ~IntroWindow() override;
 
     // The intro's last step: the window has gone; this shows the start menu
@@ -62,7 +68,8 @@ public:
 
     const intro::IntroMachine& machine() const { return machine_; }
     // Runs the window's Click handling, as a click on the bare window does.
-    void clickWindow() { machine_.click(); refresh(); }
+    // Nothing happens before the contents are there.
+    void clickWindow();
     // Ticks of the scroll timer so far (for measuring the real rate).
     int scrollTicks() const { return scrollTicks_; }
     const StarCanvas& canvas() const { return canvas_; }
@@ -92,6 +99,7 @@ private:
     void play(intro::Sound s) override;
     void closeAndShowStartMenu() override;
 
+    void buildContents();
     IntroPicture* picture(intro::Picture p, int index) const;
     void fitTitle();
     void onTick(intro::Timer t);
@@ -101,9 +109,12 @@ private:
     QSize screen_;
     intro::IntroMachine machine_;
     std::unique_ptr<IntroPics> frmIntroPics_;
-    WorldPictures worldPictures_;
+    QString programFolder_;
+    int fastTicksPerPass_ = 0;
+    std::optional<WorldPictures> worldPictures_;  // made with the contents
     StarCanvas canvas_;
     bool canvasDirty_ = false;
+    bool built_ = false;
     bool activated_ = false;
     bool leaving_ = false;
     bool pressed_ = false;

@@ -25,7 +25,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 constexpr Colour kNavy = rgb(0, 0, 128);
 }  // namespace
 
-MapWindow::MapWindow(QSize screenPixels, ColonyOpener openColony, QRect workArea)
+MapWindow::MapWindow(QSize screenPixels, ColonyOpener openColony, QRect workArea, Contents contents)
     : screen_(screenPixels), openColony_(std::move(openColony)) {
     setObjectName(QStringLiteral("frmMap"));
     setWindowTitle(tr("Starvault - Main Map"));
@@ -40,6 +40,17 @@ MapWindow::MapWindow(QSize screenPixels, ColonyOpener openColony, QRect workArea
     area_ = this->workArea();
     resize(twipSize(8295, 7710));
 
+    if (!openColony_) openColony_ = [](MapWindow& map) { openColonyScreen(&map, map, map); };
+
+    tmrMusic_ = new GameTimer(this);
+    tmrMusic_->setObjectName(QStringLiteral("tmrMusic"));
+    connect(tmrMusic_, &GameTimer::tick, this, [this] { music_.tick(); });
+
+    if (contents == Contents::Now) buildContents();
+}
+
+void MapWindow::buildContents() {
+    if (surface_) return;
     surface_ = new DrawingSurface(this);
     surface_->setObjectName(QStringLiteral("mapArea"));
     surface_->setBackground(Qt::black);
@@ -101,12 +112,6 @@ MapWindow::MapWindow(QSize screenPixels, ColonyOpener openColony, QRect workArea
     cmdEnter_->installEventFilter(this);
     cmdEndTurn_->installEventFilter(this);
     notice_ = new ReaderNotice(picTools_);
-
-    if (!openColony_) openColony_ = [](MapWindow& map) { openColonyScreen(&map, map, map); };
-
-    tmrMusic_ = new GameTimer(this);
-    tmrMusic_->setObjectName(QStringLiteral("tmrMusic"));
-    connect(tmrMusic_, &GameTimer::tick, this, [this] { music_.tick(); });
 }
 
 MapWindow::~MapWindow() = default;
@@ -149,6 +154,7 @@ void MapWindow::buildMenus() {
     }
     mnuSound_ = add(mnuOptions, "mnuSound", tr("&Sound", "Options menu"));
     mnuSound_->setCheckable(true);
+    mnuSound_->setChecked(music_.soundOn);
     connect(mnuSound_, &QAction::triggered, this, [this](bool checkedNow) {
         // The action has already flipped its mark; the toggle works from the mark it had.
         int interval = 0;
@@ -224,6 +230,7 @@ void MapWindow::sizeToScreen() {
 }
 
 void MapWindow::showFramed() {
+    buildContents();
     askForFixedWindow(this);
     show();
     // Without a window manager the window is final as it is: `framed`
@@ -333,7 +340,7 @@ void MapWindow::showSelection() {
 void MapWindow::startMusic() {
     music_.startUp();
     tmrMusic_->setInterval(100);
-    mnuSound_->setChecked(true);
+    if (mnuSound_) mnuSound_->setChecked(true);
 }
 
 void MapWindow::restMusic() {
@@ -343,7 +350,7 @@ void MapWindow::restMusic() {
 
 void MapWindow::restoreMusic(int track, bool soundOn) {
     music_.restore(track, soundOn);
-    mnuSound_->setChecked(soundOn);
+    if (mnuSound_) mnuSound_->setChecked(soundOn);
     tmrMusic_->setInterval(soundOn ? 100 : 0);
 }
 

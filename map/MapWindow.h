@@ -42,8 +42,15 @@ public:
     // workArea: the part of the screen that desktop panels leave free, where
     // the window stands; when empty, the whole of a given screen, or else
     // the primary screen's available area as the window system reports it.
-    explicit MapWindow(QSize screenPixels = QSize(), ColonyOpener openColony = {}, QRect workArea = QRect());
+    // contents: Later leaves the map's contents (the map area with its
+    // pictures, the side panel, the menus) to buildContents, so a window
+    // shown over this one at start-up goes up first.
+    enum class Contents { Now, Later };
+    explicit MapWindow(QSize screenPixels = QSize(), ColonyOpener openColony = {}, QRect workArea = QRect(),
+                       Contents contents = Contents::Now);
     ~MapWindow() override;
+    // Makes the contents if they are not there yet; showFramed does so too.
+    void buildContents();
 
     // The whole screen: the resolution check and the windows that cover it.
     QSize screenPixels() const { return screen_; }

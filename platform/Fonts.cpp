@@ -51,8 +51,16 @@ static QFont makeFont(const QString& family, double points) {
     return f;
 }
 
-QFont screenFont(double points) { return makeFont(g_screenFamily, points); }
-QFont cardFont(double points) { return makeFont(g_cardFamily, points); }
+// The faces are read when the first font is asked for, not before: the
+// program's first frame shows no text.
+QFont screenFont(double points) {
+    loadGameFonts();
+    return makeFont(g_screenFamily, points);
+}
+QFont cardFont(double points) {
+    loadGameFonts();
+    return makeFont(g_cardFamily, points);
+}
 
 // The room a line of text takes: its advance, or its ink where that reaches further.
 static int textWidth(const QFont& font, const QString& text) {

@@ -15,8 +15,8 @@ QString screenFontFile();
 QString cardFontFile();
 
 // Reads both faces; call after the application exists (again: nothing more
-// is read). Returns the files that could not be read, whose faces the host
-// then chooses by name.
+// is read). The first screenFont or cardFont calls it. Returns the files that
+// could not be read, whose faces the host then chooses by name.
 QStringList loadGameFonts();
 
 // Points at 96 dpi to pixels: 8.25 -> 11, 9.75 -> 13, 12 -> 16, 13.5 -> 18.

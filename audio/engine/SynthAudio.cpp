@@ -5,10 +5,8 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QObject>
 #include <QTimer>
-#include <QWindow>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -22,6 +20,7 @@
 #include "audio/engine/rules/MidiFile.h"
 #include "audio/engine/rules/SmallFile.h"
 #include "platform/Memory.h"
+#include "platform/NextFrame.h"
 
 namespace sv {
 
@@ -322,40 +321,8 @@ int SynthAudio::effectsPlaying() const { return engine_->mixer.effectsPlaying();
 int SynthAudio::effectsDecoded() const { return static_cast<int>(engine_->effects.size()); }
 float SynthAudio::musicPeak() const { return engine_->mixer.musicPeak(); }
 
-namespace {
-
-// Waits for the first window to be put on the screen (its first exposure,
-// which paints and flushes its first frame), then starts the audio on the
-// event loop's next turn. A widget painted off the screen (render, grab)
-// does not count.
-class FirstFrame final : public QObject {
-public:
-    explicit FirstFrame(SynthAudio& audio) : audio_(audio) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose && watched->isWindowType() && static_cast<QWindow*>(watched)->isExposed()) {
-            QCoreApplication::instance()->removeEventFilter(this);
-            SynthAudio& audio = audio_;
-            QTimer::singleShot(0, QCoreApplication::instance(), [&audio] { audio.start(); });
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    SynthAudio& audio_;
-};
-
-}  // namespace
-
 void startAudioAfterFirstFrame(SynthAudio& audio) {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app) {
-        audio.start();
-        return;
-    }
-    app->installEventFilter(new FirstFrame(audio));
+    afterNextFrame(QCoreApplication::instance(), [&audio] { audio.start(); });
 }
 
 }  // namespace sv
