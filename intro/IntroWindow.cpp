@@ -10,6 +10,7 @@
 #include "core/Texts.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
+#include "platform/FramePacer.h"
 #include "platform/GameTimer.h"
 #include "platform/NextFrame.h"
 #include "platform/Twips.h"
@@ -56,6 +57,9 @@ IntroWindow::IntroWindow(QSize screenPixels, QWidget* owner, const QString& prog
     setWindowTitle(tr("Intro"));
     setModal(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The card fades every 10 ms and the stars move every 20: the screen
+    // shows what it can of that, at its own pace.
+    new FramePacer(this);
     coverScreen(this, screen_);
     if (contents == Contents::Now) buildContents();
 }
