@@ -38,13 +38,21 @@ protected:
     }
 };
 
-TEST(FramePacer, ChangesFasterThanTheScreenJoinOneFrameAndTheLastIsShown) {
+// A paced window on the screen.
+class FramePacerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w.clock.start();
+        w.resize(120, 90);
+        pacer = new FramePacer(&w);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    }
     Swatch w;
-    w.clock.start();
-    w.resize(120, 90);
-    auto* pacer = new FramePacer(&w);
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    FramePacer* pacer = nullptr;
+};
+
+TEST_F(FramePacerTest, ChangesFasterThanTheScreenJoinOneFrameAndTheLastIsShown) {
     const int period = pacer->periodMs();
     ASSERT_GE(period, 5);
     w.painted.clear();
@@ -72,13 +80,7 @@ TEST(FramePacer, ChangesFasterThanTheScreenJoinOneFrameAndTheLastIsShown) {
 }
 
 // A single change after a quiet spell is painted at once, not a refresh later.
-TEST(FramePacer, AChangeAfterAQuietSpellIsPaintedAtOnce) {
-    Swatch w;
-    w.clock.start();
-    w.resize(120, 90);
-    auto* pacer = new FramePacer(&w);
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+TEST_F(FramePacerTest, AChangeAfterAQuietSpellIsPaintedAtOnce) {
     QTest::qWait(3 * pacer->periodMs());
     const size_t before = w.painted.size();
     w.colour = 77;
