@@ -6,6 +6,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/TextLabel.h"
 
 namespace sv {
@@ -23,6 +27,30 @@ inline quint32 scaleByte(quint32 x, quint32 a) {
     x &= 0xff00ff00;
     return x | t;
 }
+
+inline quint32 blendPixel(quint32 c, quint32 a, quint32 d) { return scaleByte(c, a) + scaleByte(d, 255 - a); }
+
+#if defined(__SSE2__)
+// scaleByte on eight 16-bit channels.
+inline __m128i scale16(__m128i x, __m128i a) {
+    const __m128i t = _mm_mullo_epi16(x, a);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), _mm_set1_epi16(0x80)), 8);
+}
+
+// blendPixel on four pixels, their four coverages in `cover`.
+inline void blendFour(quint32* d, quint32 cover, __m128i colour16) {
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    __m128i a = _mm_cvtsi32_si128(int(cover));
+    a = _mm_unpacklo_epi8(a, a);
+    a = _mm_unpacklo_epi16(a, a);  // each coverage in its pixel's four bytes
+    const __m128i aLow = _mm_unpacklo_epi8(a, zero), aHigh = _mm_unpackhi_epi8(a, zero);
+    const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+    const __m128i low = _mm_add_epi16(scale16(colour16, aLow), scale16(_mm_unpacklo_epi8(px, zero), _mm_sub_epi16(full, aLow)));
+    const __m128i high =
+        _mm_add_epi16(scale16(colour16, aHigh), scale16(_mm_unpackhi_epi8(px, zero), _mm_sub_epi16(full, aHigh)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(low, high));
+}
+#endif
 
 }  // namespace
 
@@ -78,6 +106,9 @@ void TextMask::blend(QImage& target, QPoint at, QRgb colour, const QRect& clip) 
     const QRect area = clip.intersected(target.rect()).intersected(QRect(at, coverage_.size()));
     if (area.isEmpty()) return;
     const quint32 c = colour | 0xff000000u;
+#if defined(__SSE2__)
+    const __m128i colour16 = _mm_unpacklo_epi8(_mm_set1_epi32(int(c)), _mm_setzero_si128());
+#endif
     const int w = area.width();
     const qsizetype stride = target.bytesPerLine();
     uchar* row = target.bits() + area.top() * stride + area.left() * 4;
@@ -92,9 +123,14 @@ void TextMask::blend(QImage& target, QPoint at, QRgb colour, const QRect& clip) 
             quint64 eight;
             std::memcpy(&eight, a + x, 8);
             if (eight == 0) continue;
-            for (int k = x; k < x + 8; ++k) d[k] = scaleByte(c, a[k]) + scaleByte(d[k], 255 - a[k]);
+#if defined(__SSE2__)
+            blendFour(d + x, quint32(eight), colour16);
+            blendFour(d + x + 4, quint32(eight >> 32), colour16);
+#else
+            for (int k = x; k < x + 8; ++k) d[k] = blendPixel(c, a[k], d[k]);
+#endif
         }
-        for (; x < w; ++x) d[x] = scaleByte(c, a[x]) + scaleByte(d[x], 255 - a[x]);
+        for (; x < w; ++x) d[x] = blendPixel(c, a[x], d[x]);
     }
 }
 
