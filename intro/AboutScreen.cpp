@@ -1,9 +1,13 @@
 #include "intro/AboutScreen.h"
 
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <cstring>
 
 #include "core/Random.h"
 #include "intro/rules/About.h"
@@ -28,7 +32,8 @@ void paintText(QLabel* l, const QColor& c) {
     l->setPalette(pal);
 }
 
-// shpBorder: a rectangle outline that lets clicks through to the window.
+// shpBorder: the border's place, letting clicks through to the window. The
+// window draws its line.
 class BorderShape : public QWidget {
 public:
     explicit BorderShape(QWidget* parent) : QWidget(parent) {
@@ -36,20 +41,23 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_TranslucentBackground);
     }
-    QColor colour{255, 0, 0};
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        // A line 5 pixels wide inside the shape's rectangle.
-        const QRect r = rect();
-        p.fillRect(QRect(r.left(), r.top(), r.width(), kBorderLine), colour);
-        p.fillRect(QRect(r.left(), r.bottom() - kBorderLine + 1, r.width(), kBorderLine), colour);
-        p.fillRect(QRect(r.left(), r.top() + kBorderLine, kBorderLine, r.height() - 2 * kBorderLine), colour);
-        p.fillRect(QRect(r.right() - kBorderLine + 1, r.top() + kBorderLine, kBorderLine, r.height() - 2 * kBorderLine),
-                   colour);
-    }
 };
+
+// A line 5 pixels wide inside a rectangle.
+QRegion outline(const QRect& r) {
+    return QRegion(r) - QRegion(r.adjusted(kBorderLine, kBorderLine, -kBorderLine, -kBorderLine));
+}
+
+// Changes a label the window draws (its place, its colour) without Qt
+// marking the label's whole rectangle for repainting: the window repaints
+// only what changed.
+template <class Change>
+void changeUndrawn(QWidget* w, Change change) {
+    const bool off = w->testAttribute(Qt::WA_UpdatesDisabled);
+    w->setAttribute(Qt::WA_UpdatesDisabled, true);
+    change();
+    w->setAttribute(Qt::WA_UpdatesDisabled, off);
+}
 
 }  // namespace
 
@@ -73,6 +81,8 @@ AboutScreen::AboutScreen(QWidget* owner, QSize screenPixels)
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(tr("About: Starvault"));
     setModal(true);
+    // paintEvent covers every pixel it is asked for.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     const QSize size = twipSize(kWidth, kHeight).boundedTo(screenPixels);
     if (size == screenPixels) {
         // A screen no larger than the window: it covers the screen.
@@ -86,9 +96,11 @@ AboutScreen::AboutScreen(QWidget* owner, QSize screenPixels)
 
     stars_ = QImage(size, QImage::Format_RGB32);
     stars_.fill(Qt::black);
+    frame_ = QImage(size, QImage::Format_RGB32);
 
     shpBorder_ = new BorderShape(this);
     shpBorder_->setGeometry(QRect(0, 0, px(kBorderW), px(kBorderH)).intersected(rect()));
+    borderLine_ = outline(shpBorder_->geometry());
 
     // Load: the title at 200 and 8.25 points, the credits just below the
     // bottom edge, then the three timers.
@@ -113,12 +125,14 @@ AboutScreen::AboutScreen(QWidget* owner, QSize screenPixels)
     scrollTop_ = twips(height());
     lblScroll_->move(px(50), px(scrollTop_));
     connect(lblScroll_, &AboutLabel::clicked, this, &QDialog::accept);
+    titleMask_ = TextMask::of(*lblTitle_);
+    creditsMask_ = TextMask::of(*lblScroll_);
 
-    setColour(Qt::white);
-    static_cast<BorderShape*>(shpBorder_)->colour = QColor(255, 0, 0);
     // The border line lies over the credits, so they pass beneath it at the
     // edges; clicks go through it to whatever lies below.
     shpBorder_->raise();
+    setColour(Qt::white);
+    redraw(rect());
 
     tmrTitle_ = new GameTimer(this);
     tmrTitle_->setObjectName(QStringLiteral("tmrTitle"));
@@ -142,36 +156,66 @@ void AboutScreen::growTitle() {
         return;
     }
     titlePoints_ += 1;
+    const QRect before = lblTitle_->geometry();
     lblTitle_->setFont(grown);
     sizeTitle(lblTitle_);
+    titleMask_ = TextMask::of(*lblTitle_);
+    redraw(QRegion(before) + lblTitle_->geometry());
 }
 
 void AboutScreen::twinkle() {
     stars_.fill(Qt::black);
     for (const about::StarPoint& s : about::starField(width(), height(), rng()))
         if (stars_.rect().contains(s.x, s.y)) stars_.setPixelColor(s.x, s.y, toColour(s.colour));
-    update();
+    redraw(rect());
 }
 
 void AboutScreen::scrollAndColour() {
+    const QPoint before = lblScroll_->pos();
     scrollTop_ = about::scrolledTop(scrollTop_, twips(lblScroll_->height()), twips(height()));
-    lblScroll_->move(lblScroll_->x(), px(scrollTop_));
+    changeUndrawn(lblScroll_, [&] { lblScroll_->move(lblScroll_->x(), px(scrollTop_)); });
     setColour(toColour(about::randomColour(rng())));
+    // The text where it was, in the old colour, goes as well.
+    redraw(colouredParts(before) + colouredParts(lblScroll_->pos()));
 }
 
 void AboutScreen::setColour(const QColor& c) {
     colour_ = c;
-    paintText(lblTitle_, c);
-    paintText(lblScroll_, c);
-    static_cast<BorderShape*>(shpBorder_)->colour = c;
-    // Only the line itself: the stars and the credits inside it stay as they are.
-    const QRect outer = shpBorder_->rect();
-    shpBorder_->update(QRegion(outer) - QRegion(outer.adjusted(kBorderLine, kBorderLine, -kBorderLine, -kBorderLine)));
+    changeUndrawn(lblTitle_, [&] { paintText(lblTitle_, c); });
+    changeUndrawn(lblScroll_, [&] { paintText(lblScroll_, c); });
 }
 
-void AboutScreen::paintEvent(QPaintEvent*) {
+QRegion AboutScreen::colouredParts(QPoint creditsAt) const {
+    return titleMask_.ink().translated(lblTitle_->pos()) + creditsMask_.ink().translated(creditsAt) + borderLine_;
+}
+
+void AboutScreen::redraw(QRegion region) {
+    region &= frame_.rect();
+    const QRgb c = colour_.rgb();
+    for (const QRect& r : region) {
+        // The stars, the title, the credits over it, the border over both.
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(frame_.scanLine(y) + r.left() * 4, stars_.constScanLine(y) + r.left() * 4, r.width() * 4);
+        titleMask_.blend(frame_, lblTitle_->pos(), c, r);
+        creditsMask_.blend(frame_, lblScroll_->pos(), c, r);
+        for (const QRect& line : borderLine_) {
+            const QRect part = line.intersected(r);
+            for (int y = part.top(); y <= part.bottom(); ++y)
+                std::fill_n(reinterpret_cast<QRgb*>(frame_.scanLine(y)) + part.left(), part.width(), c);
+        }
+    }
+    update(region);
+}
+
+void AboutScreen::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.drawImage(0, 0, stars_);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    // Clipped to one rectangle each, the copies are plain row copies; under
+    // the whole region's clip Qt would blend them span by span, in threads.
+    for (const QRect& r : e->region()) {
+        p.setClipRect(r);
+        p.drawImage(r.topLeft(), frame_, r);
+    }
 }
 
 void AboutScreen::mousePressEvent(QMouseEvent* e) {

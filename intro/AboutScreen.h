@@ -9,10 +9,13 @@
 #include "platform/GameTimer.h"
 #include "platform/ModalGuard.h"
 #include "platform/TextLabel.h"
+#include "platform/TextMask.h"
 
 namespace sv {
 
 // A label that either takes a click for itself (the title) or reports it.
+// It takes clicks, keys and the screen reader's questions; the window draws
+// its text.
 class AboutLabel : public TextLabel {
     Q_OBJECT
 public:
@@ -22,6 +25,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent*) override {}
 };
 
 class AboutScreen : public QDialog {
@@ -36,6 +40,9 @@ public:
     QWidget* border() const { return shpBorder_; }
     QColor colour() const { return colour_; }
     const QImage& stars() const { return stars_; }
+    // The window as it is shown: the stars, the title and the credits in
+    // the colour, the border line.
+    const QImage& frame() const { return frame_; }
     GameTimer* titleTimer() const { return tmrTitle_; }
     GameTimer* starsTimer() const { return tmrStars_; }
     GameTimer* textTimer() const { return tmrText_; }
@@ -52,7 +59,13 @@ private:
     void growTitle();
     void twinkle();
     void scrollAndColour();
+    // The colour of title, credits and border; redraw() shows it.
     void setColour(const QColor& c);
+    // Draws the window anew inside `region` and asks Qt to show that part.
+    void redraw(QRegion region);
+    // The parts the colour touches: the text's ink with the credits at
+    // `creditsAt`, and the border line.
+    QRegion colouredParts(QPoint creditsAt) const;
 
     AboutLabel* lblTitle_ = nullptr;
     AboutLabel* lblScroll_ = nullptr;
@@ -61,6 +74,9 @@ private:
     GameTimer* tmrStars_ = nullptr;
     GameTimer* tmrText_ = nullptr;
     QImage stars_;
+    QImage frame_;
+    TextMask titleMask_, creditsMask_;
+    QRegion borderLine_;
     QColor colour_{255, 255, 255};
     double titlePoints_ = 8.25;
     int scrollTop_ = 0;  // twips

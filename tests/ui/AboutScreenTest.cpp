@@ -5,16 +5,20 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
 #include "core/GameState.h"
 #include "intro/AboutScreen.h"
 #include "map/MapWindow.h"
+#include "platform/TextLabel.h"
 #include "platform/Twips.h"
 #include "start/StartMenu.h"
 #include "support/ModalResponder.h"
 #include "support/RecordingMediaControl.h"
+#include "support/PictureDifference.h"
 #include "support/StartedGame.h"
 
 using namespace sv;
@@ -45,6 +49,56 @@ private:
 };
 
 void clickAt(QWidget* w, QPoint p) { QTest::mouseClick(w, Qt::LeftButton, {}, p); }
+
+// The window as it looked when its labels drew their own text: the stars,
+// each label's text drawn by a TextLabel in the colour, the border's line on top.
+QImage drawnByLabels(const AboutScreen& about) {
+    QImage img = about.stars().copy();
+    for (QLabel* l : {about.title(), about.credits()}) {
+        TextLabel ref(l->text());
+        ref.setTextFormat(Qt::PlainText);
+        ref.setFont(l->font());
+        ref.setAlignment(l->alignment());
+        ref.setWordWrap(l->wordWrap());
+        QPalette pal = ref.palette();
+        pal.setColor(QPalette::WindowText, about.colour());
+        ref.setPalette(pal);
+        ref.resize(l->size());
+        ref.render(&img, l->pos(), QRegion(), QWidget::DrawChildren);
+    }
+    QPainter p(&img);
+    const QRect b = about.border()->geometry();
+    p.fillRect(QRect(b.left(), b.top(), b.width(), 5), about.colour());
+    p.fillRect(QRect(b.left(), b.bottom() - 4, b.width(), 5), about.colour());
+    p.fillRect(QRect(b.left(), b.top() + 5, 5, b.height() - 10), about.colour());
+    p.fillRect(QRect(b.right() - 4, b.top() + 5, 5, b.height() - 10), about.colour());
+    return img;
+}
+
+// The window as shown against the labels' own drawing: the same, but for
+// pixels where two glyphs' ink overlaps (the labels blend the colour twice
+// there, the window once), one level apart at most.
+void expectAsDrawnByLabels(AboutScreen& about, const char* when) {
+    const PictureDifference d = differenceOf(about.grab().toImage(), drawnByLabels(about));
+    EXPECT_LE(d.most, 1) << when;
+    EXPECT_LE(d.pixels, 20) << when;
+}
+
+// The regions Qt asked a widget to paint.
+class PaintRecorder : public QObject {
+public:
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+
+qint64 area(const QRegion& r) {
+    qint64 a = 0;
+    for (const QRect& rect : r) a += qint64(rect.width()) * rect.height();
+    return a;
+}
 
 }  // namespace
 
@@ -153,4 +207,55 @@ TEST(AboutScreen, OnASmallScreenTheWindowStaysOnIt) {
     EXPECT_EQ(about.geometry(), QRect(0, 0, 320, 240));
     while (about.titleTimer()->interval() != 0) emit about.titleTimer()->tick();
     EXPECT_LE(about.title()->geometry().right(), 320);
+}
+
+TEST(AboutScreen, ShowsWhatItsLabelsDrewAsTheCreditsPassAndTheTitleGrows) {
+    AboutScreen about(nullptr, QSize(800, 600));
+    emit about.starsTimer()->tick();
+    expectAsDrawnByLabels(about, "at the start");
+
+    while (about.titleTimer()->interval() != 0) emit about.titleTimer()->tick();
+    expectAsDrawnByLabels(about, "title grown");
+
+    const int creditsTwips = twips(about.credits()->height());
+    while (about.creditsTop() > -creditsTwips / 2) emit about.textTimer()->tick();
+    ASSERT_LT(about.credits()->y(), 0);
+    expectAsDrawnByLabels(about, "credits half off the top");
+    emit about.starsTimer()->tick();
+    expectAsDrawnByLabels(about, "new stars beneath them");
+
+    // Round again: the credits start below the bottom edge and rise into view.
+    int last = about.creditsTop();
+    for (emit about.textTimer()->tick(); about.creditsTop() < last; emit about.textTimer()->tick())
+        last = about.creditsTop();
+    EXPECT_EQ(about.creditsTop(), twips(about.height()));
+    for (int i = 0; i < 40; ++i) emit about.textTimer()->tick();
+    ASSERT_LT(about.credits()->y(), about.height());
+    expectAsDrawnByLabels(about, "rising again");
+}
+
+TEST(AboutScreen, ATickRepaintsWhatChangedNotTheCreditsWholeRectangle) {
+    AboutScreen about(nullptr, QSize(800, 600));
+    for (GameTimer* t : {about.titleTimer(), about.starsTimer(), about.textTimer()}) t->setInterval(0);
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    for (int i = 0; i < 300; ++i) emit about.textTimer()->tick();
+    QTest::qWait(20);
+    const QRect creditsShown = about.credits()->geometry() & about.rect();
+    ASSERT_GT(area(creditsShown), area(about.rect()) * 3 / 4);
+
+    PaintRecorder recorder;
+    about.installEventFilter(&recorder);
+    const QImage before = about.frame().copy();
+    emit about.textTimer()->tick();
+    QTRY_VERIFY(!recorder.painted.isEmpty());
+    QTest::qWait(20);
+    const QImage after = about.frame();
+    ASSERT_NE(after, before);
+    int unshown = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (after.pixel(x, y) != before.pixel(x, y) && !recorder.painted.contains(QPoint(x, y))) ++unshown;
+    EXPECT_EQ(unshown, 0);
+    EXPECT_LT(area(recorder.painted), area(about.rect()) / 2);
 }

@@ -1,0 +1,41 @@
+// One 10 ms tick of the about screen with the credits filling the window:
+// the credits move, the colour changes, and the window draws what changed.
+// Arg 0: the drawing of the window's picture only; arg 1: shown, with Qt's
+// painting of the changed part (offscreen, so without the X server's copy).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "intro/AboutScreen.h"
+#include "platform/Fonts.h"
+
+using namespace sv;
+
+namespace {
+
+void BM_AboutTextTick(benchmark::State& state) {
+    if (!QApplication::instance()) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "starvault_bench";
+        static char* argv[] = {name, nullptr};
+        new QApplication(argc, argv);
+        loadGameFonts();
+    }
+    const bool shown = state.range(0) != 0;
+    AboutScreen about(nullptr, QSize(800, 600));
+    for (GameTimer* t : {about.titleTimer(), about.starsTimer(), about.textTimer()}) t->setInterval(0);
+    for (int i = 0; i < 20; ++i) emit about.titleTimer()->tick();
+    emit about.starsTimer()->tick();
+    for (int i = 0; i < 300; ++i) emit about.textTimer()->tick();
+    if (shown) about.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        emit about.textTimer()->tick();
+        if (shown) QApplication::processEvents();
+        benchmark::DoNotOptimize(about.frame().constBits());
+    }
+}
+BENCHMARK(BM_AboutTextTick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
