@@ -12,6 +12,7 @@
 #include "core/Random.h"
 #include "intro/rules/About.h"
 #include "platform/Fonts.h"
+#include "platform/FramePacer.h"
 #include "platform/Placement.h"
 #include "platform/Twips.h"
 #include "platform/WindowSystem.h"
@@ -83,6 +84,9 @@ AboutScreen::AboutScreen(QWidget* owner, QSize screenPixels)
     setModal(true);
     // paintEvent covers every pixel it is asked for.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The colour changes every 10 ms: the screen shows what it can of that,
+    // at its own pace.
+    new FramePacer(this);
     const QSize size = twipSize(kWidth, kHeight).boundedTo(screenPixels);
     if (size == screenPixels) {
         // A screen no larger than the window: it covers the screen.
@@ -191,8 +195,18 @@ QRegion AboutScreen::colouredParts(QPoint creditsAt) const {
 
 void AboutScreen::redraw(QRegion region) {
     region &= frame_.rect();
+    pending_ += region;
+    update(region);
+}
+
+const QImage& AboutScreen::frame() const {
+    drawPending();
+    return frame_;
+}
+
+void AboutScreen::drawPending() const {
     const QRgb c = colour_.rgb();
-    for (const QRect& r : region) {
+    for (const QRect& r : pending_) {
         // The stars, the title, the credits over it, the border over both.
         for (int y = r.top(); y <= r.bottom(); ++y)
             std::memcpy(frame_.scanLine(y) + r.left() * 4, stars_.constScanLine(y) + r.left() * 4, r.width() * 4);
@@ -204,10 +218,11 @@ void AboutScreen::redraw(QRegion region) {
                 std::fill_n(reinterpret_cast<QRgb*>(frame_.scanLine(y)) + part.left(), part.width(), c);
         }
     }
-    update(region);
+    pending_ = QRegion();
 }
 
 void AboutScreen::paintEvent(QPaintEvent* e) {
+    drawPending();
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     // Clipped to one rectangle each, the copies are plain row copies; under

@@ -42,7 +42,7 @@ public:
     const QImage& stars() const { return stars_; }
     // The window as it is shown: the stars, the title and the credits in
     // the colour, the border line.
-    const QImage& frame() const { return frame_; }
+    const QImage& frame() const;
     GameTimer* titleTimer() const { return tmrTitle_; }
     GameTimer* starsTimer() const { return tmrStars_; }
     GameTimer* textTimer() const { return tmrText_; }
@@ -61,8 +61,11 @@ private:
     void scrollAndColour();
     // The colour of title, credits and border; redraw() shows it.
     void setColour(const QColor& c);
-    // Draws the window anew inside `region` and asks Qt to show that part.
+    // Marks `region` to be drawn anew and asks Qt to show that part. The
+    // drawing waits for the next frame, which may gather several ticks: it
+    // draws what is then, once.
     void redraw(QRegion region);
+    void drawPending() const;
     // The parts the colour touches: the text's ink with the credits at
     // `creditsAt`, and the border line.
     QRegion colouredParts(QPoint creditsAt) const;
@@ -74,7 +77,8 @@ private:
     GameTimer* tmrStars_ = nullptr;
     GameTimer* tmrText_ = nullptr;
     QImage stars_;
-    QImage frame_;
+    mutable QImage frame_;
+    mutable QRegion pending_;  // of frame_, still to be drawn
     TextMask titleMask_, creditsMask_;
     QRegion borderLine_;
     QColor colour_{255, 255, 255};

@@ -240,7 +240,8 @@ TEST(AboutScreen, ATickRepaintsWhatChangedNotTheCreditsWholeRectangle) {
     about.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
     for (int i = 0; i < 300; ++i) emit about.textTimer()->tick();
-    QTest::qWait(20);
+    // Every frame those ticks asked for is out (frames keep the screen's pace).
+    QTest::qWait(100);
     const QRect creditsShown = about.credits()->geometry() & about.rect();
     ASSERT_GT(area(creditsShown), area(about.rect()) * 3 / 4);
 
@@ -248,14 +249,15 @@ TEST(AboutScreen, ATickRepaintsWhatChangedNotTheCreditsWholeRectangle) {
     about.installEventFilter(&recorder);
     const QImage before = about.frame().copy();
     emit about.textTimer()->tick();
-    QTRY_VERIFY(!recorder.painted.isEmpty());
-    QTest::qWait(20);
-    const QImage after = about.frame();
+    const QImage after = about.frame().copy();
     ASSERT_NE(after, before);
-    int unshown = 0;
-    for (int y = 0; y < after.height(); ++y)
-        for (int x = 0; x < after.width(); ++x)
-            if (after.pixel(x, y) != before.pixel(x, y) && !recorder.painted.contains(QPoint(x, y))) ++unshown;
-    EXPECT_EQ(unshown, 0);
+    auto unshown = [&] {
+        int n = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                if (after.pixel(x, y) != before.pixel(x, y) && !recorder.painted.contains(QPoint(x, y))) ++n;
+        return n;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return unshown() == 0; }, 2000)) << unshown() << " changed pixels not shown";
     EXPECT_LT(area(recorder.painted), area(about.rect()) / 2);
 }

@@ -58,7 +58,7 @@ TEST_F(MapMusicTest, StartUpRunsThePollWithTheSoundChecked) {
     EXPECT_TRUE(action("mnuSound")->isChecked());
     EXPECT_EQ(map->music().musicTrack, 1);
     // The timer really drives the poll: within a few ticks track 1 is opened.
-    QTRY_VERIFY_WITH_TIMEOUT(!opened().empty(), 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened().empty(); }, 1000)) << "no track opened";
     EXPECT_EQ(opened().front(), openBackplay("Dynamic.mid"));
 }
 

@@ -64,6 +64,8 @@ TEST(TextMask, BlendsAColourAsTheLabelDrawsItOverAnyPicture) {
         const QRegion ink = mask.ink().translated(at);
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x)
-                if (drawn.pixel(x, y) != picture.pixel(x, y)) ASSERT_TRUE(ink.contains(QPoint(x, y))) << x << "," << y;
+                if (drawn.pixel(x, y) != picture.pixel(x, y)) {
+                    ASSERT_TRUE(ink.contains(QPoint(x, y))) << x << "," << y;
+                }
     }
 }
