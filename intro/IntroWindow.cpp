@@ -59,7 +59,7 @@ IntroWindow::IntroWindow(QSize screenPixels, QWidget* owner, const QString& prog
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The card fades every 10 ms and the stars move every 20: the screen
     // shows what it can of that, at its own pace.
-    new FramePacer(this);
+    pacer_ = new FramePacer(this);
     coverScreen(this, screen_);
     if (contents == Contents::Now) buildContents();
 }
@@ -134,6 +134,9 @@ IntroWindow::~IntroWindow() = default;
 
 void IntroWindow::useFastClock(int ticksPerPass) {
     fastTicks_ = ticksPerPass;
+    // On the simulated clock every pass is a frame.
+    delete pacer_;
+    pacer_ = nullptr;
     if (tickClock_) return;  // already on the simulated clock: only its pace changes
     tickClock_ = std::make_unique<TickClock>(machine_);
     fastPump_.setInterval(0);

@@ -20,6 +20,8 @@
 
 namespace sv {
 
+class FramePacer;
+
 class GameTimer;
 
 // A picture of the intro. The world picture and the title card pass their
@@ -114,6 +116,7 @@ private:
     std::optional<WorldPictures> worldPictures_;  // made with the contents
     StarCanvas canvas_;
     bool canvasDirty_ = false;
+    FramePacer* pacer_ = nullptr;
     bool built_ = false;
     bool activated_ = false;
     bool leaving_ = false;

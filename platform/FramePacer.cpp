@@ -17,6 +17,12 @@ FramePacer::FramePacer(QWidget* window) : QObject(window), window_(window) {
     window_->installEventFilter(this);
 }
 
+FramePacer::~FramePacer() {
+    // Qt asks nothing more of a window until its open request is answered.
+    if (later_.isActive())
+        QCoreApplication::postEvent(window_, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+}
+
 int FramePacer::periodMs() const {
     const QScreen* screen = window_->screen();
     const double rate = screen && screen->refreshRate() >= 1 ? screen->refreshRate() : 60.0;

@@ -17,6 +17,8 @@ class FramePacer final : public QObject {
 public:
     // Paces `window` (a top-level widget) for as long as both live.
     explicit FramePacer(QWidget* window);
+    // A frame still waiting is handed back to Qt's own pace.
+    ~FramePacer() override;
     // The time between two frames: one refresh of the window's screen
     // (60 a second where the screen does not say).
     int periodMs() const;
