@@ -31,6 +31,11 @@ const float kRelease = 1.0f - std::exp(-1.0f / (0.1f * GameMixer::kSampleRate));
 
 void discardFluidLog(int, const char*, void*) {}
 
+// Linear interpolation of the samples: a sixth less work than FluidSynth's
+// default fourth order, and no difference a listener would pick out in these
+// instruments at 32 kHz.
+void setInterpolation(fluid_synth_t* synth) { audioLib().fluid_synth_set_interp_method(synth, -1, FLUID_INTERP_LINEAR); }
+
 void discardGlibLog(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
 
 // FluidSynth logs every problem (a broken file, a missing SoundFont) to
@@ -208,10 +213,7 @@ bool GameMixer::loadSoundFont(const std::string& path, const std::vector<std::st
     if (std::filesystem::is_regular_file(path, ec) && (settings = audioLib().new_fluid_settings())) {
         configureGameSynth(settings);
         synth = audioLib().new_fluid_synth(settings);
-        // Linear interpolation of the samples: a sixth less work than the
-        // default fourth order, and no difference a listener would pick out
-        // in these instruments at 32 kHz.
-        if (synth) audioLib().fluid_synth_set_interp_method(synth, -1, FLUID_INTERP_LINEAR);
+        if (synth) setInterpolation(synth);
         QuietGlib quiet;
         const std::optional<std::vector<std::uint8_t>> cut =
             synth && !tracks.empty() ? soundFontForTracks(path, tracks) : std::nullopt;
@@ -345,7 +347,7 @@ void GameMixer::dropPlayer() {
     if (ringing_ || audioLib().fluid_synth_get_active_voice_count(fluid_) > 0) {
         if (fadeLeft_ == 0) fadeLeft_ = kFadeFrames;
     } else {
-        audioLib().fluid_synth_system_reset(fluid_);
+        resetSynth();
         draining_ = true;
         drained_ = 0;
     }
@@ -409,7 +411,7 @@ void GameMixer::render(float* out, int frames) {
                     out[2 * i + 1] *= g;
                 }
                 if (fadeLeft_ == 0) {
-                    audioLib().fluid_synth_system_reset(fluid_);
+                    resetSynth();
                     draining_ = true;
                     drained_ = 0;
                 }
@@ -429,6 +431,11 @@ void GameMixer::render(float* out, int frames) {
         it = v.at >= v.frames->size() ? voices_.erase(it) : std::next(it);
     }
     limit(out, frames);
+}
+
+void GameMixer::resetSynth() {
+    audioLib().fluid_synth_system_reset(fluid_);
+    setInterpolation(fluid_);  // a reset puts every channel back to FluidSynth's default
 }
 
 void GameMixer::drain(int frames) {
