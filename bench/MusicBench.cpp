@@ -42,7 +42,8 @@ static void BM_LoadSoundFont(benchmark::State& state) {
 BENCHMARK(BM_LoadSoundFont)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One second of Dynamic (the map's first track, and its busiest) from its
-// tenth second on, in the game's 64 ms blocks.
+// tenth second on, in the game's 64 ms blocks. As on the map, the track
+// starts after another was cut off (the intro's), so after a reset.
 static void BM_RenderMusicSecond(benchmark::State& state) {
     std::vector<std::uint8_t> midi = sv::readSmallFile(trackPath(sv::modSound::trackFile(1)), sv::kLargestMidi);
     const auto summary = sv::summarizeMidi(midi.data(), midi.size());
@@ -52,9 +53,13 @@ static void BM_RenderMusicSecond(benchmark::State& state) {
         state.SkipWithError("no track or no SoundFont");
         return;
     }
-    mixer.play();
     constexpr int kBlock = 2048;
     std::vector<float> block(2 * kBlock);
+    mixer.play();
+    mixer.render(block.data(), kBlock);
+    mixer.stop();
+    while (mixer.sounding()) mixer.render(block.data(), kBlock);
+    mixer.play();
     for (int i = 0; i < 10 * sv::GameMixer::kSampleRate / kBlock; ++i) mixer.render(block.data(), kBlock);
     for (auto _ : state) {
         for (int i = 0; i < sv::GameMixer::kSampleRate / kBlock; ++i) mixer.render(block.data(), kBlock);

@@ -26,7 +26,8 @@ ScreenFrame::ScreenFrame(QWidget* owner, MapLink& map, const QString& name, cons
     // Load: the screen stands centred over the map area left of the side panel.
     move(placement(map.mapWidthTwips(), map.mapHeightTwips(), map.panelWidthTwips(), widthTwips,
                    heightTwips));
-    stretchedPicture(this, starsName, starsTwips, pictures::starField());
+    stretchedPicture(this, starsName, starsTwips,
+                     pictures::starField(twipSize(starsTwips.width(), starsTwips.height())));
 }
 
 QPoint ScreenFrame::placement(int mapW, int mapH, int panelW, int w, int h) {

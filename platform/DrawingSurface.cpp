@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPaintEvent>
 
 namespace sv {
 
@@ -14,41 +15,39 @@ void DrawingSurface::setBackground(const QColor& c) {
     update();
 }
 
-void DrawingSurface::ensureSize() {
-    if (image_.width() >= width() && image_.height() >= height() && !image_.isNull()) return;
-    QImage bigger(qMax(width(), image_.width()), qMax(height(), image_.height()),
-                  QImage::Format_ARGB32_Premultiplied);
-    bigger.fill(Qt::transparent);
-    if (!image_.isNull()) {
-        QPainter p(&bigger);
-        p.drawImage(0, 0, image_);
-    }
-    image_ = bigger;
-}
-
 void DrawingSurface::drawPoint(QPoint pixel, const QColor& colour, int size) {
-    ensureSize();
-    if (size <= 1) {
-        if (image_.rect().contains(pixel)) image_.setPixelColor(pixel, colour);
-    } else {
-        QPainter p(&image_);
-        p.fillRect(QRect(pixel.x() - size / 2, pixel.y() - size / 2, size, size), colour);
-    }
-    update(QRect(pixel.x() - size, pixel.y() - size, 2 * size + 1, 2 * size + 1));
+    const QRect area = size <= 1 ? QRect(pixel, QSize(1, 1))
+                                 : QRect(pixel.x() - size / 2, pixel.y() - size / 2, size, size);
+    if (area.right() < 0 || area.bottom() < 0) return;  // never on the surface
+    dots_.push_back({area, colour.rgba()});
+    update(area);
 }
 
 void DrawingSurface::clearDrawing() {
-    if (!image_.isNull()) image_.fill(Qt::transparent);
+    dots_.clear();
+    dots_.shrink_to_fit();
     update();
+}
+
+void DrawingSurface::paintDots(QPainter& p, const QRect& clip) const {
+    // In the order drawn: later points cover earlier ones.
+    for (const Dot& d : dots_)
+        if (d.area.intersects(clip)) p.fillRect(d.area, QColor::fromRgba(d.colour));
+}
+
+QImage DrawingSurface::drawing() const {
+    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    paintDots(p, image.rect());
+    return image;
 }
 
 void DrawingSurface::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.fillRect(e->rect(), background_);
-    if (!image_.isNull()) p.drawImage(e->rect(), image_, e->rect());
+    paintDots(p, e->rect());
 }
-
-void DrawingSurface::resizeEvent(QResizeEvent*) { ensureSize(); }
 
 void DrawingSurface::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) emit clicked();

@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPixmapCache>
 #include <QStandardPaths>
 
 #include "platform/Dialogs.h"
+#include "platform/Memory.h"
 
 namespace sv {
 
@@ -15,6 +17,16 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(sv::SavedGames)
 };
 QString filter() { return Texts::tr("Saved Games (*.sav)|*.sav"); }
+
+// The file dialog, and after it what its painting left in Qt's pixmap cache
+// (the style's pictures of its controls): nothing on the map needs them, and
+// whatever does draws them again.
+QString chooseFile(QWidget* parent, const QString& title, bool save, const Place& place) {
+    const QString path = fileDialog(parent, title, filter(), save, place.folder, place);
+    QPixmapCache::clear();
+    returnFreedMemory();
+    return path;
+}
 
 QString& folderOverride() {
     static QString folder;
@@ -43,7 +55,7 @@ Place savedGamesPlace() {
 
 std::optional<save::SavedGame> chooseSavedGame(QWidget* parent) {
     const Place place = savedGamesPlace();
-    const QString path = fileDialog(parent, Texts::tr("Load Saved Game File"), filter(), false, place.folder, place);
+    const QString path = chooseFile(parent, Texts::tr("Load Saved Game File"), false, place);
     if (path.isEmpty()) return std::nullopt;
     return readSavedGame(parent, path);
 }
@@ -59,7 +71,7 @@ std::optional<save::SavedGame> readSavedGame(QWidget* parent, const QString& pat
 
 void saveGameAs(QWidget* parent, const save::SavedGame& game) {
     const Place place = savedGamesPlace();
-    QString path = fileDialog(parent, Texts::tr("Save Game File"), filter(), true, place.folder, place);
+    QString path = chooseFile(parent, Texts::tr("Save Game File"), true, place);
     if (path.isEmpty()) return;
     path = save::withSavExtension(path);
     save::removeStaleTemporaries(QFileInfo(path).absolutePath());

@@ -31,6 +31,11 @@ const float kRelease = 1.0f - std::exp(-1.0f / (0.1f * GameMixer::kSampleRate));
 
 void discardFluidLog(int, const char*, void*) {}
 
+// Linear interpolation of the samples: a sixth less work than FluidSynth's
+// default fourth order, and no difference a listener would pick out in these
+// instruments at 32 kHz.
+void setInterpolation(fluid_synth_t* synth) { audioLib().fluid_synth_set_interp_method(synth, -1, FLUID_INTERP_LINEAR); }
+
 void discardGlibLog(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
 
 // FluidSynth logs every problem (a broken file, a missing SoundFont) to
@@ -60,40 +65,69 @@ private:
     guint id_;
 };
 
-// The instruments the tracks choose, cut out of the SoundFont; nullopt when
-// no track reads or the SoundFont cannot be cut down.
-std::optional<std::vector<std::uint8_t>> soundFontForTracks(const std::string& path,
-                                                           const std::vector<std::string>& tracks) {
-    std::set<PresetId> presets;
-    for (const std::string& track : tracks) {
-        const std::vector<std::uint8_t> midi = readSmallFile(track, kLargestMidi);
-        const std::set<PresetId> used = presetsUsedByMidi(midi.data(), midi.size());
-        presets.insert(used.begin(), used.end());
+// The SoundFont file cut to the instruments the tracks choose, open for the
+// synthesizer to read: the cut's own bytes from memory, the samples it keeps
+// straight from the file (never mapped, so none of its pages stay with the
+// program, and no copy of the whole cut is made).
+class CutFont {
+public:
+    // Null when no track reads or the SoundFont cannot be cut down.
+    static std::unique_ptr<CutFont> open(const std::string& path, const std::vector<std::string>& tracks) {
+        std::set<PresetId> presets;
+        for (const std::string& track : tracks) {
+            const std::vector<std::uint8_t> midi = readSmallFile(track, kLargestMidi);
+            const std::set<PresetId> used = presetsUsedByMidi(midi.data(), midi.size());
+            presets.insert(used.begin(), used.end());
+        }
+        if (presets.empty()) return nullptr;
+        auto font = std::unique_ptr<CutFont>(new CutFont(::open(path.c_str(), O_RDONLY | O_CLOEXEC)));
+        if (font->fd_ < 0) return nullptr;
+        // Mapped only to find the instruments: the sample data's pages are
+        // not touched through the map.
+        struct stat st {};
+        void* map = MAP_FAILED;
+        if (::fstat(font->fd_, &st) == 0 && st.st_size > 0)
+            map = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, font->fd_, 0);
+        if (map == MAP_FAILED) return nullptr;
+        font->cut_ = cutSoundFont(static_cast<const std::uint8_t*>(map), static_cast<std::size_t>(st.st_size), presets);
+        ::munmap(map, static_cast<std::size_t>(st.st_size));
+        if (!font->cut_) return nullptr;
+        return font;
     }
-    if (presets.empty()) return std::nullopt;
-    // Mapped, not read: the pages the cut leaves out are never brought in,
-    // and none stay with the program afterwards.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    void* map = MAP_FAILED;
-    if (::fstat(fd, &st) == 0 && st.st_size > 0)
-        map = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-    ::close(fd);
-    if (map == MAP_FAILED) return std::nullopt;
-    auto subset = subsetSoundFont(static_cast<const std::uint8_t*>(map), static_cast<std::size_t>(st.st_size), presets);
-    ::munmap(map, static_cast<std::size_t>(st.st_size));
-    return subset;
-}
+    ~CutFont() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    CutFont(const CutFont&) = delete;
+    CutFont& operator=(const CutFont&) = delete;
 
-// FluidSynth reads a SoundFont through file callbacks; these serve the one
-// being loaded from memory on this thread, under a name of its own. (All its
-// samples are read during the load, so nothing opens it later.)
-constexpr char kMemoryFontName[] = "starvault:soundfont-in-memory";
-thread_local const std::vector<std::uint8_t>* memoryFont = nullptr;
+    std::size_t size() const { return cut_->size(); }
+    bool read(std::size_t at, std::size_t count, std::uint8_t* out) const {
+        return cut_->read(at, count, out, [this](std::size_t from, std::size_t bytes, std::uint8_t* to) {
+            while (bytes > 0) {
+                const ssize_t n = ::pread(fd_, to, bytes, static_cast<off_t>(from));
+                if (n <= 0) return false;
+                to += n;
+                from += static_cast<std::size_t>(n);
+                bytes -= static_cast<std::size_t>(n);
+            }
+            return true;
+        });
+    }
+
+private:
+    explicit CutFont(int fd) : fd_(fd) {}
+    int fd_ = -1;
+    std::optional<SoundFontCut> cut_;
+};
+
+// FluidSynth reads a SoundFont through file callbacks; these serve the cut
+// one being loaded on this thread, under a name of its own. (All its samples
+// are read during the load, so nothing opens it later.)
+constexpr char kMemoryFontName[] = "starvault:soundfont-cut";
+thread_local const CutFont* memoryFont = nullptr;
 
 struct MemoryFile {
-    const std::vector<std::uint8_t>* data = nullptr;
+    const CutFont* font = nullptr;
     fluid_long_long_t at = 0;
 };
 
@@ -104,16 +138,17 @@ void* memoryOpen(const char* name) {
 
 int memoryRead(void* buffer, fluid_long_long_t count, void* handle) {
     auto* f = static_cast<MemoryFile*>(handle);
-    const auto size = static_cast<fluid_long_long_t>(f->data->size());
+    const auto size = static_cast<fluid_long_long_t>(f->font->size());
     if (count < 0 || count > size - f->at) return FLUID_FAILED;
-    std::memcpy(buffer, f->data->data() + f->at, static_cast<std::size_t>(count));
+    if (!f->font->read(static_cast<std::size_t>(f->at), static_cast<std::size_t>(count), static_cast<std::uint8_t*>(buffer)))
+        return FLUID_FAILED;
     f->at += count;
     return FLUID_OK;
 }
 
 int memorySeek(void* handle, fluid_long_long_t offset, int origin) {
     auto* f = static_cast<MemoryFile*>(handle);
-    const auto size = static_cast<fluid_long_long_t>(f->data->size());
+    const auto size = static_cast<fluid_long_long_t>(f->font->size());
     const fluid_long_long_t base = origin == SEEK_SET ? 0 : origin == SEEK_CUR ? f->at : origin == SEEK_END ? size : -1;
     if (base < 0 || offset < -base || offset > size - base) return FLUID_FAILED;
     f->at = base + offset;
@@ -134,9 +169,9 @@ bool loadFile(fluid_synth_t* synth, fluid_settings_t* settings, const char* name
     return audioLib().fluid_synth_sfload(synth, name, 1) != FLUID_FAILED;
 }
 
-// Loads `font` into the synthesizer, all its samples at once (it holds only
-// what the tracks use, and its bytes are not kept).
-bool loadFromMemory(fluid_synth_t* synth, fluid_settings_t* settings, const std::vector<std::uint8_t>& font) {
+// Loads the cut `font` into the synthesizer, all its samples at once (it
+// holds only what the tracks use).
+bool loadCut(fluid_synth_t* synth, fluid_settings_t* settings, const CutFont& font) {
     fluid_sfloader_t* loader = audioLib().new_fluid_defsfloader(settings);
     if (!loader) return false;
     if (audioLib().fluid_sfloader_set_callbacks(loader, memoryOpen, memoryRead, memorySeek, memoryTell, memoryClose) !=
@@ -208,14 +243,10 @@ bool GameMixer::loadSoundFont(const std::string& path, const std::vector<std::st
     if (std::filesystem::is_regular_file(path, ec) && (settings = audioLib().new_fluid_settings())) {
         configureGameSynth(settings);
         synth = audioLib().new_fluid_synth(settings);
-        // Linear interpolation of the samples: a sixth less work than the
-        // default fourth order, and no difference a listener would pick out
-        // in these instruments at 32 kHz.
-        if (synth) audioLib().fluid_synth_set_interp_method(synth, -1, FLUID_INTERP_LINEAR);
+        if (synth) setInterpolation(synth);
         QuietGlib quiet;
-        const std::optional<std::vector<std::uint8_t>> cut =
-            synth && !tracks.empty() ? soundFontForTracks(path, tracks) : std::nullopt;
-        fromCut = cut && loadFromMemory(synth, settings, *cut);
+        const std::unique_ptr<CutFont> cut = synth && !tracks.empty() ? CutFont::open(path, tracks) : nullptr;
+        fromCut = cut && loadCut(synth, settings, *cut);
         if (synth && !fromCut && !loadFile(synth, settings, path.c_str(), samples)) {
             audioLib().delete_fluid_synth(synth);
             synth = nullptr;
@@ -345,7 +376,7 @@ void GameMixer::dropPlayer() {
     if (ringing_ || audioLib().fluid_synth_get_active_voice_count(fluid_) > 0) {
         if (fadeLeft_ == 0) fadeLeft_ = kFadeFrames;
     } else {
-        audioLib().fluid_synth_system_reset(fluid_);
+        resetSynth();
         draining_ = true;
         drained_ = 0;
     }
@@ -409,7 +440,7 @@ void GameMixer::render(float* out, int frames) {
                     out[2 * i + 1] *= g;
                 }
                 if (fadeLeft_ == 0) {
-                    audioLib().fluid_synth_system_reset(fluid_);
+                    resetSynth();
                     draining_ = true;
                     drained_ = 0;
                 }
@@ -429,6 +460,11 @@ void GameMixer::render(float* out, int frames) {
         it = v.at >= v.frames->size() ? voices_.erase(it) : std::next(it);
     }
     limit(out, frames);
+}
+
+void GameMixer::resetSynth() {
+    audioLib().fluid_synth_system_reset(fluid_);
+    setInterpolation(fluid_);  // a reset puts every channel back to FluidSynth's default
 }
 
 void GameMixer::drain(int frames) {

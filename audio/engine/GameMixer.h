@@ -122,6 +122,7 @@ private:
     int drained_ = 0;            // frames run out so far
     std::vector<float> drain_;
     void drain(int frames);
+    void resetSynth();           // notes, controllers, reverb: as new
     bool ringing_ = false;       // the synthesizer had voices in the latest block
     std::map<std::string, Voice> voices_;
     float gain_ = 1.0f;          // the limiter's gain

@@ -257,6 +257,40 @@ TEST(SoundFontSubset, KeepsThePresetsZonesInstrumentsAndSamplesRenumbered) {
     EXPECT_EQ(r.chunks.at("INAM"), (Bytes{'T', 'e', 's', 't', 0}));
 }
 
+// The cut read piece by piece, as the synthesizer reads a file (small records,
+// then the sample data at once), gives the same bytes as the whole copy; the
+// samples come from the source only, and a source that fails fails the read.
+TEST(SoundFontSubset, TheCutReadsInPiecesAsTheWholeCopy) {
+    const Bytes file = threePresetFont().write();
+    const std::set<PresetId> keep{{0, 48}, {128, 0}};
+    const auto whole = subset(file, keep);
+    const auto cut = cutSoundFont(file.data(), file.size(), keep);
+    ASSERT_TRUE(whole && cut);
+    ASSERT_EQ(cut->size(), whole->size());
+    std::size_t fromSource = 0;
+    const SoundFontCut::SourceReader source = [&](std::size_t from, std::size_t n, std::uint8_t* to) {
+        if (from + n > file.size()) return false;
+        std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(from), n, to);
+        fromSource += n;
+        return true;
+    };
+    for (const std::size_t step : {std::size_t{1}, std::size_t{3}, std::size_t{46}, whole->size()}) {
+        Bytes read(whole->size());
+        for (std::size_t at = 0; at < read.size(); at += step)
+            ASSERT_TRUE(cut->read(at, std::min(step, read.size() - at), read.data() + at, source)) << step;
+        EXPECT_EQ(read, *whole) << "in reads of " << step;
+    }
+    EXPECT_EQ(fromSource, 4 * 2 * (8 + 8 + 6)) << "the three samples' points, in each of the four passes";
+
+    std::uint8_t byte = 0;
+    EXPECT_FALSE(cut->read(whole->size(), 1, &byte, source)) << "past the end";
+    EXPECT_TRUE(cut->read(whole->size() - 1, 1, &byte, source));
+    const SoundFontCut::SourceReader broken = [](std::size_t, std::size_t, std::uint8_t*) { return false; };
+    Bytes all(whole->size());
+    EXPECT_FALSE(cut->read(0, all.size(), all.data(), broken));
+    EXPECT_TRUE(cut->read(0, cut->head.size(), all.data(), broken)) << "the headers need no source";
+}
+
 TEST(SoundFontSubset, APresetMissingFromTheFileIsLeftOutAndNoneAtAllIsRefused) {
     const Bytes file = threePresetFont().write();
     const auto one = subset(file, {{0, 0}, {8, 0}, {0, 1}});

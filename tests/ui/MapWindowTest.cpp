@@ -97,7 +97,7 @@ TEST_F(MapWindowTest, StartUpLaysOutTheGalaxyAndShowsPlayerOne) {
 
     // The star field stays drawn on the window.
     int stars = 0;
-    const QImage& drawing = map->surface()->drawing();
+    const QImage drawing = map->surface()->drawing();
     for (int y = 0; y < drawing.height(); ++y)
         for (int x = 0; x < drawing.width(); ++x)
             if (drawing.pixelColor(x, y) == Qt::white) ++stars;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
@@ -173,6 +175,22 @@ TEST(Pictures, FlagsShowTheirColour) {
             int dh = std::abs(mean.hsvHue() - c.colour.hsvHue());
             EXPECT_LE(std::min(dh, 360 - dh), 12) << "hue " << mean.hsvHue();
         }
+    }
+}
+
+// A background made for its size shows exactly what the whole picture shows
+// stretched by its label, at a panel's and a screen's size.
+TEST(Pictures, StarFieldMadeForItsSizeShowsAsTheStretchedPicture) {
+    for (const QSize size : {QSize(161, 502), QSize(633, 393), QSize(1, 1)}) {
+        QLabel stretched, sized;
+        for (QLabel* l : {&stretched, &sized}) {
+            l->setScaledContents(true);
+            l->resize(size);
+        }
+        stretched.setPixmap(pictures::starField());
+        sized.setPixmap(pictures::starField(size));
+        EXPECT_EQ(sized.pixmap().size(), size);
+        EXPECT_EQ(image(sized.grab()), image(stretched.grab())) << size.width() << "x" << size.height();
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/DrawingSurface.h"
 #include "platform/Fonts.h"
 #include "platform/Placement.h"
 #include "platform/Twips.h"
@@ -119,6 +120,31 @@ TEST(Platform, AFittedCaptionIsDrawnWhollyInsideItsLabel) {
         delete fitted;
         delete tall;
     }
+}
+
+// Points drawn on the surface show on the window over its background, the
+// later over the earlier, and stay until cleared; the window keeps them
+// through a repaint of the whole surface.
+TEST(Platform, TheSurfaceShowsItsPointsUntilCleared) {
+    DrawingSurface surface;
+    surface.resize(40, 30);
+    surface.setBackground(Qt::blue);
+    surface.drawPoint({5, 5}, Qt::white);
+    surface.drawPoint({20, 10}, Qt::red, 3);
+    surface.drawPoint({21, 10}, Qt::green, 1);  // on the red square
+    surface.drawPoint({-3, 4}, Qt::white);      // off the surface
+    const QImage shown = surface.grab().toImage();
+    struct Pixel { QPoint at; QColor colour; };
+    for (const Pixel& p : {Pixel{{5, 5}, Qt::white}, Pixel{{6, 5}, Qt::blue}, Pixel{{19, 9}, Qt::red},
+                           Pixel{{21, 11}, Qt::red}, Pixel{{21, 10}, Qt::green}, Pixel{{22, 12}, Qt::blue},
+                           Pixel{{0, 4}, Qt::blue}})
+        EXPECT_EQ(shown.pixelColor(p.at), p.colour) << p.at.x() << "," << p.at.y();
+    EXPECT_EQ(surface.drawing().pixelColor(5, 5), QColor(Qt::white));
+    EXPECT_EQ(surface.drawing().pixelColor(6, 5).alpha(), 0);
+
+    surface.clearDrawing();
+    EXPECT_EQ(surface.grab().toImage().pixelColor(5, 5), QColor(Qt::blue));
+    EXPECT_EQ(surface.drawing().pixelColor(5, 5).alpha(), 0);
 }
 
 TEST(Platform, FileFilterListsTheSavedGamesPattern) {

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QPixmapCache>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -196,11 +197,15 @@ TEST_F(SaveLoadTest, RefusedFilesChangeNothing) {
 
 // A player's first Load or Save, before any autosave has made the folder:
 // the dialog opens in it all the same and shows it in its side bar.
+// The dialogs open in the saved-games folder and name it in their side bar;
+// once closed, Qt's pixmap cache (where their painting leaves pictures) is
+// emptied.
 TEST_F(SaveLoadTest, TheDialogsOpenInTheSavedGamesFolderAndNameIt) {
     const QString games = folder.filePath(QStringLiteral("new player/Starvault"));
     setSavedGamesFolder(games);
     for (const char* command : {"mnuLoad", "mnuSave"}) {
         SCOPED_TRACE(command);
+        QPixmapCache::insert(QStringLiteral("cached before"), QPixmap(4, 4));
         QString shown, place;
         ModalResponder responder;
         responder.then([&](QDialog* d) {
@@ -214,6 +219,8 @@ TEST_F(SaveLoadTest, TheDialogsOpenInTheSavedGamesFolderAndNameIt) {
         ASSERT_TRUE(responder.done());
         EXPECT_EQ(shown, games);
         EXPECT_EQ(place, "Saved games " + games);
+        QPixmap cached;
+        EXPECT_FALSE(QPixmapCache::find(QStringLiteral("cached before"), &cached));
     }
 }
 

@@ -298,8 +298,7 @@ std::optional<Font> readFont(const std::uint8_t* sf2, std::size_t size) {
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> subsetSoundFont(const std::uint8_t* sf2, std::size_t size,
-                                                         const std::set<PresetId>& keep) {
+std::optional<SoundFontCut> cutSoundFont(const std::uint8_t* sf2, std::size_t size, const std::set<PresetId>& keep) {
     const std::optional<Font> font = readFont(sf2, size);
     if (!font) return std::nullopt;
 
@@ -326,13 +325,16 @@ std::optional<std::vector<std::uint8_t>> subsetSoundFont(const std::uint8_t* sf2
     const std::vector<std::size_t> samples = kept(sampleUsed);
     const std::vector<std::size_t> newSample = renumbering(samples, font->shdr.items());
 
-    std::vector<std::uint8_t> smpl, shdr;
+    SoundFontCut cut;
+    std::vector<std::uint8_t> shdr;
+    std::size_t points = 0;  // of the cut's sample data
+    const std::size_t smplOffset = static_cast<std::size_t>(font->smpl - sf2);
     for (std::size_t s : samples) {
         const SampleHeader h = sampleAt(font->shdr, s);
-        const std::size_t at = smpl.size() / 2, length = h.end - h.start;
-        smpl.insert(smpl.end(), font->smpl + 2 * std::size_t{h.start}, font->smpl + 2 * std::size_t{h.end});
-        smpl.resize(smpl.size() + 2 * kSampleGap, 0);
-        if (smpl.size() > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+        const std::size_t at = points, length = h.end - h.start;
+        cut.samples.push_back({smplOffset + 2 * std::size_t{h.start}, 2 * length});
+        points += length + kSampleGap;
+        if (2 * points > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
         // A loop point outside its sample could only refer to data that is not
         // copied; it is held at the sample's nearer edge (which keeps an empty
         // loop empty), the others keep their offset from the sample's start.
@@ -351,32 +353,91 @@ std::optional<std::vector<std::uint8_t>> subsetSoundFont(const std::uint8_t* sf2
     const LevelCopy phdr =
         copyLevel(font->presets, presets, renumbering(instruments, font->instruments.heads.items()));
 
-    std::vector<std::uint8_t> out;
-    auto bytes = [&](const std::vector<std::uint8_t>& v) { return [&] { out.insert(out.end(), v.begin(), v.end()); }; };
-    chunk(out, "RIFF", [&] {
-        out.insert(out.end(), {'s', 'f', 'b', 'k'});
-        chunk(out, "LIST", [&] {
-            out.insert(out.end(), {'I', 'N', 'F', 'O'});
-            out.insert(out.end(), font->info.data, font->info.data + font->info.size);
-        });
-        chunk(out, "LIST", [&] {
-            out.insert(out.end(), {'s', 'd', 't', 'a'});
-            chunk(out, "smpl", bytes(smpl));
-        });
-        chunk(out, "LIST", [&] {
-            out.insert(out.end(), {'p', 'd', 't', 'a'});
-            chunk(out, "phdr", bytes(phdr.heads));
-            chunk(out, "pbag", bytes(phdr.bags));
-            chunk(out, "pmod", bytes(phdr.mods));
-            chunk(out, "pgen", bytes(phdr.gens));
-            chunk(out, "inst", bytes(inst.heads));
-            chunk(out, "ibag", bytes(inst.bags));
-            chunk(out, "imod", bytes(inst.mods));
-            chunk(out, "igen", bytes(inst.gens));
-            chunk(out, "shdr", bytes(shdr));
-        });
+    // The file is written in two parts around the sample data: its size is
+    // known, so the chunks around it are sized by hand.
+    std::vector<std::uint8_t>& head = cut.head;
+    std::vector<std::uint8_t>& tail = cut.tail;
+    auto bytes = [](std::vector<std::uint8_t>& to, const std::vector<std::uint8_t>& v) {
+        return [&to, &v] { to.insert(to.end(), v.begin(), v.end()); };
+    };
+    chunk(tail, "LIST", [&] {
+        tail.insert(tail.end(), {'p', 'd', 't', 'a'});
+        chunk(tail, "phdr", bytes(tail, phdr.heads));
+        chunk(tail, "pbag", bytes(tail, phdr.bags));
+        chunk(tail, "pmod", bytes(tail, phdr.mods));
+        chunk(tail, "pgen", bytes(tail, phdr.gens));
+        chunk(tail, "inst", bytes(tail, inst.heads));
+        chunk(tail, "ibag", bytes(tail, inst.bags));
+        chunk(tail, "imod", bytes(tail, inst.mods));
+        chunk(tail, "igen", bytes(tail, inst.gens));
+        chunk(tail, "shdr", bytes(tail, shdr));
     });
-    if (out.size() - 8 > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+    const std::size_t smplBytes = 2 * points;
+    head.insert(head.end(), {'R', 'I', 'F', 'F', 0, 0, 0, 0, 's', 'f', 'b', 'k'});
+    chunk(head, "LIST", [&] {
+        head.insert(head.end(), {'I', 'N', 'F', 'O'});
+        head.insert(head.end(), font->info.data, font->info.data + font->info.size);
+    });
+    head.insert(head.end(), {'L', 'I', 'S', 'T', 0, 0, 0, 0, 's', 'd', 't', 'a', 's', 'm', 'p', 'l', 0, 0, 0, 0});
+    const std::size_t total = head.size() + smplBytes + tail.size();
+    if (total - 8 > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+    set32(head.data() + 4, total - 8);
+    set32(head.data() + head.size() - 16, 12 + smplBytes);
+    set32(head.data() + head.size() - 4, smplBytes);
+    return cut;
+}
+
+std::size_t SoundFontCut::size() const {
+    std::size_t n = head.size() + tail.size();
+    for (const Samples& s : samples) n += s.bytes + 2 * kSampleGap;
+    return n;
+}
+
+bool SoundFontCut::read(std::size_t at, std::size_t count, std::uint8_t* out, const SourceReader& source) const {
+    auto part = [&](std::size_t partSize, const auto& copy) {
+        // The share of [at, at + count) that falls in the next `partSize` bytes.
+        if (count == 0) return true;
+        if (at >= partSize) {
+            at -= partSize;
+            return true;
+        }
+        const std::size_t n = std::min(count, partSize - at);
+        if (!copy(at, n, out)) return false;
+        out += n;
+        count -= n;
+        at = 0;
+        return true;
+    };
+    auto fromVector = [](const std::vector<std::uint8_t>& v) {
+        return [&v](std::size_t from, std::size_t n, std::uint8_t* to) {
+            std::memcpy(to, v.data() + from, n);
+            return true;
+        };
+    };
+    if (!part(head.size(), fromVector(head))) return false;
+    for (const Samples& s : samples) {
+        if (count == 0) break;
+        if (!part(s.bytes, [&](std::size_t from, std::size_t n, std::uint8_t* to) { return source(s.from + from, n, to); }))
+            return false;
+        if (!part(2 * kSampleGap, [](std::size_t, std::size_t n, std::uint8_t* to) {
+                std::memset(to, 0, n);
+                return true;
+            }))
+            return false;
+    }
+    if (!part(tail.size(), fromVector(tail))) return false;
+    return count == 0;
+}
+
+std::optional<std::vector<std::uint8_t>> subsetSoundFont(const std::uint8_t* sf2, std::size_t size,
+                                                         const std::set<PresetId>& keep) {
+    const std::optional<SoundFontCut> cut = cutSoundFont(sf2, size, keep);
+    if (!cut) return std::nullopt;
+    std::vector<std::uint8_t> out(cut->size());
+    cut->read(0, out.size(), out.data(), [sf2](std::size_t from, std::size_t n, std::uint8_t* to) {
+        std::memcpy(to, sf2 + from, n);
+        return true;
+    });
     return out;
 }
 

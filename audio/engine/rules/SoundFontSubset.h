@@ -5,6 +5,7 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <vector>
@@ -41,5 +42,26 @@ std::set<PresetId> presetsUsedByMidi(const std::uint8_t* data, std::size_t size)
 // A font with samples in ROM (sample type bit 0x8000) is refused as well.
 std::optional<std::vector<std::uint8_t>> subsetSoundFont(const std::uint8_t* sf2, std::size_t size,
                                                          const std::set<PresetId>& keep);
+
+// The same copy, held as its own bytes around the sample data it takes from
+// the source file: the synthesizer reads it piece by piece, the samples
+// straight from the file, and no copy of the whole is ever made.
+struct SoundFontCut {
+    // Reads `bytes` of the source file from offset `from` into `out`.
+    using SourceReader = std::function<bool(std::size_t from, std::size_t bytes, std::uint8_t* out)>;
+    struct Samples {
+        std::size_t from = 0;   // offset in the source file
+        std::size_t bytes = 0;  // followed in the copy by the 46 zero points
+    };
+    std::vector<std::uint8_t> head;  // up to the sample data
+    std::vector<Samples> samples;
+    std::vector<std::uint8_t> tail;  // after it
+
+    std::size_t size() const;  // of the copy
+    // `count` bytes of the copy from offset `at`, into `out`; false when the
+    // source does not read or the range runs past the end.
+    bool read(std::size_t at, std::size_t count, std::uint8_t* out, const SourceReader& source) const;
+};
+std::optional<SoundFontCut> cutSoundFont(const std::uint8_t* sf2, std::size_t size, const std::set<PresetId>& keep);
 
 }  // namespace sv
