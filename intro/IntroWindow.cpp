@@ -333,7 +333,12 @@ void IntroWindow::closeAndShowStartMenu() {
     fastPump_.stop();
     for (GameTimer* t : timers_) t->setInterval(0);
     hide();
+    // What only the intro shows goes before the start menu runs: the picture
+    // store, the world pictures, the star field and the pictures its labels hold.
     frmIntroPics_.reset();
+    worldPictures_.reset();
+    for (IntroPicture* p : findChildren<IntroPicture*>()) p->clear();
+    canvas_.resize(QSize(1, 1));
     if (showStartMenu) showStartMenu();
     done(QDialog::Accepted);
 }

@@ -134,14 +134,18 @@ TEST(IntroWindow, WithoutClicksTheIntroEndsInTheStartMenu) {
         IntroWindow intro(kScreen, nullptr, folder);
         intro.useFastClock(500);
         int menus = 0;
-        bool introHidden = false;
+        bool introHidden = false, picturesGone = false;
         intro.showStartMenu = [&] {
             ++menus;
             introHidden = !intro.isVisible();
+            // Under the start menu the intro holds none of its pictures.
+            picturesGone = intro.canvas().image().width() <= 1;
+            for (const QLabel* l : intro.findChildren<QLabel*>()) picturesGone &= l->pixmap().isNull();
         };
         intro.run();
         EXPECT_EQ(menus, 1) << folder.toStdString();
         EXPECT_TRUE(introHidden);
+        EXPECT_TRUE(picturesGone);
         EXPECT_TRUE(intro.machine().closed());
         EXPECT_EQ(intro.machine().volleyCount(), 8);
         EXPECT_EQ(intro.machine().starTicks(), 60);
