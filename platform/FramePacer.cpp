@@ -42,13 +42,11 @@ bool FramePacer::eventFilter(QObject* watched, QEvent* event) {
     }
     later_.stop();
     last_.restart();
-    ++frames_;
     return false;
 }
 
 void FramePacer::paintNow() {
     last_.restart();
-    ++frames_;
     delivering_ = true;
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(window_, &request);

@@ -22,8 +22,6 @@ public:
     // The time between two frames: one refresh of the window's screen
     // (60 a second where the screen does not say).
     int periodMs() const;
-    // Frames painted so far.
-    int frames() const { return frames_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,7 +33,6 @@ private:
     QElapsedTimer last_;
     QTimer later_;
     bool delivering_ = false;
-    int frames_ = 0;
 };
 
 }  // namespace sv
