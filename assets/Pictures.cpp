@@ -38,7 +38,7 @@ QPixmap station() { return named(pictureFile::kStation); }
 QPixmap selectionMarker() { return named(pictureFile::kSelectionMarker); }
 QPixmap starField() { return named(pictureFile::kStarField); }
 
-QPixmap starField(QSize pixels) {
+QPixmap starFieldFor(QSize pixels) {
     QImage whole = decode(pictureFile::kStarField).toImage();
     if (whole.isNull() || pixels.isEmpty()) return {};
     return QPixmap::fromImage(whole.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));

@@ -21,9 +21,9 @@ QPixmap selectionMarker();
 // The star-field background of the side panel and of every screen.
 QPixmap starField();
 // The star field stretched to `pixels` (smoothly, as a label that scales its
-// picture shows it): the one copy a stretched background needs. The picture
-// at its own size is decoded for it and not kept.
-QPixmap starField(QSize pixels);
+// picture shows it): the one copy a background of that size needs. The
+// picture at its own size is decoded for it and not kept.
+QPixmap starFieldFor(QSize pixels);
 
 // Any built-in picture by its file name among the resources, e.g. "sun.png"
 // for ":/pictures/sun.png". Loaded on first use and kept; a name that is not

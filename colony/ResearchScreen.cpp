@@ -126,9 +126,8 @@ ResearchScreen::ResearchScreen(QWidget* owner, MapLink& map)
         QGroupBox* frame = researchFrame(this, look);
         frames_[c] = frame;
         const bool civil = c == 0;
-        const int starsWidth = civil ? 6795 : 7755;
-        stretchedPicture(frame, arrayName("imgStars", c + 1), QRect(60, 240, starsWidth, 3435),
-                         pictures::starField(twipSize(starsWidth, 3435)));
+        stretchedPicture(frame, arrayName("imgStars", c + 1), QRect(60, 240, civil ? 6795 : 7755, 3435),
+                         pictures::starFieldFor);
         for (int r = 0; r < 6; ++r) {
             const int i = c * 6 + r;
             // Each field's name is read once, by its slider: "Habitation".

@@ -26,8 +26,7 @@ ScreenFrame::ScreenFrame(QWidget* owner, MapLink& map, const QString& name, cons
     // Load: the screen stands centred over the map area left of the side panel.
     move(placement(map.mapWidthTwips(), map.mapHeightTwips(), map.panelWidthTwips(), widthTwips,
                    heightTwips));
-    stretchedPicture(this, starsName, starsTwips,
-                     pictures::starField(twipSize(starsTwips.width(), starsTwips.height())));
+    stretchedPicture(this, starsName, starsTwips, pictures::starFieldFor);
 }
 
 QPoint ScreenFrame::placement(int mapW, int mapH, int panelW, int w, int h) {

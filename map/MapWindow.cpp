@@ -179,7 +179,7 @@ void MapWindow::buildPanel() {
     picTools_->setGeometry(twipRect(5640, 0, kPanelWidth, 7695));
 
     imgStars_ = stretchedPicture(picTools_, QStringLiteral("imgStars"), QRect(60, 60, 2415, 7530),
-                                 pictures::starField(twipSize(2415, 7530)));
+                                 pictures::starFieldFor);
 
     // Each value label is read with the caption above it: "Money: 1000".
     auto captioned = [this](const char* caption, QRect captionAt, const char* captionText, const char* name,

@@ -254,14 +254,17 @@ void TrackBar::setMaximumByCode(int m) {
     --byCode_;
 }
 
-QLabel* stretchedPicture(QWidget* parent, const QString& name, QRect twips, const QPixmap& pixmap) {
+QLabel* stretchedPicture(QWidget* parent, const QString& name, QRect twips,
+                         const std::function<QPixmap(QSize pixels)>& picture) {
     auto* l = new QLabel(parent);
     controlsInstalled();
     silentForReaders(l);  // it only decorates
     l->setObjectName(name);
     l->setGeometry(toPixels(twips));
-    l->setPixmap(pixmap);
-    l->setScaledContents(true);
+    const qreal ratio = l->devicePixelRatio();
+    QPixmap made = picture(l->size() * ratio);
+    made.setDevicePixelRatio(ratio);
+    l->setPixmap(made);
     l->lower();
     return l;
 }

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <functional>
 
 #include "core/Colour.h"
 #include "platform/ReaderNames.h"
@@ -127,8 +128,11 @@ private:
     bool inAction_ = false;
 };
 
-// A picture stretched over its rectangle; lies behind the other controls, and
-// readers pass over it.
-QLabel* stretchedPicture(QWidget* parent, const QString& name, QRect twips, const QPixmap& pixmap);
+// A picture that fills its rectangle; lies behind the other controls, and
+// readers pass over it. `picture` makes it at the rectangle's size in
+// pixels: the one copy the label keeps (a label that scales its picture
+// would keep two more).
+QLabel* stretchedPicture(QWidget* parent, const QString& name, QRect twips,
+                         const std::function<QPixmap(QSize pixels)>& picture);
 
 }  // namespace sv

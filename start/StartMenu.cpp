@@ -131,8 +131,7 @@ StartMenu::~StartMenu() {
 
 void StartMenu::buildMenuPanel() {
     fraMain_ = blackFrame(this, QStringLiteral("fraMain"), QRect(0, 0, px(kMenuW), px(kMenuH)));
-    stretchedPicture(fraMain_, QStringLiteral("imgStars"), QRect(60, 120, 5175, 4095),
-                     pictures::starField(twipSize(5175, 4095)));
+    stretchedPicture(fraMain_, QStringLiteral("imgStars"), QRect(60, 120, 5175, 4095), pictures::starFieldFor);
     struct Button { const char* name; int top; const char* caption; };
     const Button buttons[] = {{"cmdIntro", 240, QT_TR_NOOP("Intro Sequence")}, {"cmdNew", 840, QT_TR_NOOP("New Game")},
                               {"cmdLoad", 1440, QT_TR_NOOP("Load Game")},     {"cmdAbout", 2040, QT_TR_NOOP("About")},
@@ -166,8 +165,7 @@ void StartMenu::buildMenuPanel() {
 void StartMenu::buildNewGamePanel() {
     fraNewGame_ = blackFrame(this, QStringLiteral("fraNewGame"), QRect(0, 0, px(kNewGameW), px(kNewGameH)));
     QWidget* f = fraNewGame_;
-    stretchedPicture(f, QStringLiteral("imgStars2"), QRect(60, 180, 9495, 5895),
-                     pictures::starField(twipSize(9495, 5895)));
+    stretchedPicture(f, QStringLiteral("imgStars2"), QRect(60, 180, 9495, 5895), pictures::starFieldFor);
 
     captionLabel(f, QStringLiteral("lblTitle"), QRect(3660, 300, 2955, 495), tr("NEW GAME SETUP"),
                  kTitlePoints);

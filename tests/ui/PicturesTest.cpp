@@ -188,7 +188,7 @@ TEST(Pictures, StarFieldMadeForItsSizeShowsAsTheStretchedPicture) {
             l->resize(size);
         }
         stretched.setPixmap(pictures::starField());
-        sized.setPixmap(pictures::starField(size));
+        sized.setPixmap(pictures::starFieldFor(size));
         EXPECT_EQ(sized.pixmap().size(), size);
         EXPECT_EQ(image(sized.grab()), image(stretched.grab())) << size.width() << "x" << size.height();
     }
