@@ -92,6 +92,7 @@ public:
         font->cut_ = cutSoundFont(static_cast<const std::uint8_t*>(map), static_cast<std::size_t>(st.st_size), presets);
         ::munmap(map, static_cast<std::size_t>(st.st_size));
         if (!font->cut_) return nullptr;
+        font->size_ = font->cut_->size();
         return font;
     }
     ~CutFont() {
@@ -100,7 +101,7 @@ public:
     CutFont(const CutFont&) = delete;
     CutFont& operator=(const CutFont&) = delete;
 
-    std::size_t size() const { return cut_->size(); }
+    std::size_t size() const { return size_; }
     bool read(std::size_t at, std::size_t count, std::uint8_t* out) const {
         return cut_->read(at, count, out, [this](std::size_t from, std::size_t bytes, std::uint8_t* to) {
             while (bytes > 0) {
@@ -118,6 +119,7 @@ private:
     explicit CutFont(int fd) : fd_(fd) {}
     int fd_ = -1;
     std::optional<SoundFontCut> cut_;
+    std::size_t size_ = 0;  // the cut's, asked at every read
 };
 
 // FluidSynth reads a SoundFont through file callbacks; these serve the cut
