@@ -2,11 +2,12 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <chrono>
 
 #include "app/rules/Resolution.h"
 #include "audio/rules/modSound.h"
-#include "core/Random.h"
-#include "core/World.h"
+#include "map/rules/Galaxy.h"
+#include "map/rules/Selection.h"
 #include "intro/AboutScreen.h"
 #include "intro/IntroWindow.h"
 #include "platform/Dialogs.h"
@@ -21,25 +22,36 @@ GameFlow::GameFlow() : GameFlow(Options{}) {}
 
 GameFlow::GameFlow(Options options)
     : options_(std::move(options)),
-      map_(options_.screen, options_.openColony, options_.workArea, MapWindow::Contents::Later),
+      random_(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())),
+      game_(std::make_unique<Game>()),
+      music_(this),
+      map_(*game_, options_.screen, options_.openColony, options_.workArea),
       autosave_(options_.autosaveWriter) {
+    if (options_.dataFolder.isEmpty()) options_.dataFolder = QCoreApplication::applicationDirPath();
     // The map's contents wait for the first frame (the intro's) and for the
     // intro's own contents, which go first; showing the map makes them at
     // the latest.
-    afterNextFrame(this, [this] { QTimer::singleShot(0, this, [this] { map_.buildContents(); }); });
+    afterNextFrame(this, [this] { QTimer::singleShot(0, this, [this] { map_.contents(); }); });
     connect(&map_, &MapWindow::framed, this, &GameFlow::firstActivation);
-    connect(&map_, &MapWindow::newGameChosen, this, &GameFlow::newGame);
-    connect(&map_, &MapWindow::loadChosen, this, &GameFlow::loadGame);
-    connect(&map_, &MapWindow::saveChosen, this, &GameFlow::saveGame);
-    connect(&map_, &MapWindow::aboutChosen, this,
-            [this] { showAboutScreen(&map_, map_.screenPixels(), map_); });
-    // An evening's game survives a closed window or a crash. The snapshot is
-    // taken here; the disk is left to the autosave's own thread.
-    connect(&map_, &MapWindow::turnEnded, this, [this] { autosave_.write(savedGamesFolder(), savedGame()); });
-    connect(&map_, &MapWindow::exitChosen, this, &GameFlow::endProgram);
+    connect(&map_, &MapWindow::contentsMade, this, &GameFlow::followChoices);
+    connect(&map_, &MapWindow::closed, this, &GameFlow::endProgram);
 }
 
 GameFlow::~GameFlow() = default;
+
+void GameFlow::followChoices(MapView* view) {
+    connect(view, &MapView::newGameChosen, this, &GameFlow::newGame);
+    connect(view, &MapView::loadChosen, this, &GameFlow::loadGame);
+    connect(view, &MapView::saveChosen, this, &GameFlow::saveGame);
+    connect(view, &MapView::aboutChosen, this, [this] { showAboutScreen(&map_, map_.screenPixels(), map_); });
+    // The music menu acts on the flow's music; the map shows the mark.
+    connect(view, &MapView::trackChosen, &music_, &MapMusicPlayer::chooseTrack);
+    connect(view, &MapView::soundToggled, this, [this, view](bool wasOn) { view->showSound(music_.toggleSound(wasOn)); });
+    // An evening's game survives a closed window or a crash. The snapshot is
+    // taken here; the disk is left to the autosave's own thread.
+    connect(view, &MapView::turnEnded, this, [this] { autosave_.write(savedGamesFolder(), savedGame()); });
+    connect(view, &MapView::exitChosen, this, &GameFlow::endProgram);
+}
 
 bool GameFlow::start(const QString& savedGameFile) {
     if (!(savedGameFile.isEmpty() ? open() : openSavedGame(savedGameFile))) return false;
@@ -63,11 +75,9 @@ bool GameFlow::openSavedGame(const QString& path) {
 }
 
 void GameFlow::openWithoutIntro(int players) {
-    GameState& g = game();
-    setup::fill(g);
-    loadDefaultSlotFlags(world());
-    setup::numPlayersChosen(g, players - 1);
-    setup::start(g);
+    setup::fill(*game_);
+    setup::numPlayersChosen(game_->state, players - 1);
+    setup::start(game_->state);
     setStartingValues();
 }
 
@@ -110,9 +120,7 @@ bool GameFlow::checkResolution() {
 // Step 3: the intro, shown modally over the map. Its last step shows the
 // start menu and hands back how the start menu ended.
 StartMenu::End GameFlow::runIntroAndStartMenu() {
-    QString folder = QString::fromStdString(modSound::programFolder());
-    if (folder.isEmpty()) folder = QCoreApplication::applicationDirPath();
-    IntroWindow intro(map_.screenPixels(), &map_, folder, options_.introTicksPerPass,
+    IntroWindow intro(map_.screenPixels(), &map_, options_.dataFolder, options_.introTicksPerPass,
                       IntroWindow::Contents::AfterFirstFrame);
     StartMenu::End end = StartMenu::End::ExitGame;
     intro.showStartMenu = [&] { end = showStartMenu(false); };
@@ -121,7 +129,7 @@ StartMenu::End GameFlow::runIntroAndStartMenu() {
 }
 
 StartMenu::End GameFlow::showStartMenu(bool menuAtOnce) {
-    StartMenu menu(&map_, map_.screenPixels(), menuAtOnce);
+    StartMenu menu(&map_, *game_, map_.screenPixels(), menuAtOnce);
     menu.exec();
     returnKeyboardTo(&map_);
     pendingGame_ = menu.takeLoadedGame();
@@ -130,8 +138,9 @@ StartMenu::End GameFlow::showStartMenu(bool menuAtOnce) {
 
 void GameFlow::setStartingValues() {
     // A loaded game brings its own world; it is shown at the first activation.
-    if (!pendingGame_) setWorldDefaults(game());
-    map_.startMusic();
+    if (!pendingGame_) setWorldDefaults(game_->state);
+    music_.startUp();
+    map_.contents().showSound(music_.soundOn());
 }
 
 void GameFlow::firstActivation() {
@@ -141,17 +150,23 @@ void GameFlow::firstActivation() {
         pendingGame_.reset();
         restore(saved);
     }
-    if (!game().mapGenerated) layOutGalaxy();
+    if (!game_->state.mapGenerated) layOutGalaxy();
     map_.activate();
     // Start-up is over: what the intro and the start menu freed goes back.
     returnFreedMemory();
 }
 
 void GameFlow::layOutGalaxy() {
-    GameState& g = game();
-    layOutWorld(world(), layoutGalaxy(map_.mapArea(), rng()), g);
-    map_.showWorld();
-    settleGalaxy(g, [this](const std::string& preset) { return map_.askHomePlanetName(preset); });
+    MapView& view = map_.contents();
+    newGalaxy(*game_, view.mapArea(), random_);
+    view.follow(MapView::World);
+    // Player 1 names the home planet, as every player does at the first turn.
+    view.nameHomePlanet(game_->state.currentPlayer);
+}
+
+void GameFlow::replaceGame(std::unique_ptr<Game> game) {
+    game_ = std::move(game);
+    map_.bind(*game_);
 }
 
 void GameFlow::newGame() {
@@ -163,10 +178,10 @@ void GameFlow::newGame() {
     // The last autosave of this game is on the disk before it goes.
     autosave_.finish();
     // The map's music poll rests while the start menu plays its own music.
-    map_.restMusic();
-    map_.clearMap();
-    game() = GameState{};
-    world() = World{};
+    music_.rest();
+    // A new game: the map shows none until the galaxy is laid out.
+    replaceGame(std::make_unique<Game>());
+    map_.contents().follow(MapView::Cleared);
     if (!openingSequence(Opening::MenuShown)) {
         endProgram();
         return;
@@ -176,19 +191,22 @@ void GameFlow::newGame() {
 }
 
 save::SavedGame GameFlow::savedGame() const {
-    const MapMusic& music = map_.music();
-    return {game(), world(), {music.musicTrack, music.soundOn}};
+    return {game_->state, game_->world, {music_.track(), music_.soundOn()}};
 }
 
 void GameFlow::restore(const save::SavedGame& saved) {
-    map_.clearMap();
-    game() = saved.state;
-    world() = saved.map;
-    map_.showWorld();
+    auto game = std::make_unique<Game>(Game{saved.state, saved.map, {}});
+    // The saved selection is marked again, as a click on it would.
+    const int selected = game->state.selectedPlanet;
+    if (selected >= 0 && selected < kPlanets) markBody(*game, {MapBody::Kind::Planet, selected});
+    replaceGame(std::move(game));
+    MapView& view = map_.contents();
+    view.follow(MapView::Cleared);
+    view.follow(MapView::World);
     // The music goes on with the saved game's settings: the poll opens its
     // next track, or rests when the game was saved with the sound off.
-    map_.restoreMusic(saved.music.track, saved.music.soundOn);
-    map_.showSelection();
+    music_.restore(saved.music.track, saved.music.soundOn);
+    view.showSound(music_.soundOn());
     map_.activate();
 }
 
@@ -207,7 +225,7 @@ void GameFlow::saveGame() {
 
 void GameFlow::endProgram() {
     autosave_.finish();
-    map_.stopMusic();
+    music_.stop();
     emit programEnds();
 }
 

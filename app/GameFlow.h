@@ -17,8 +17,12 @@
 #include <QObject>
 #include <QRect>
 #include <QSize>
+#include <memory>
 #include <optional>
 
+#include "audio/MapMusicPlayer.h"
+#include "core/Game.h"
+#include "core/Random.h"
 #include "map/MapWindow.h"
 #include "save/Autosave.h"
 #include "save/SaveGame.h"
@@ -40,6 +44,9 @@ public:
         int introTicksPerPass = 0;
         MapWindow::ColonyOpener openColony;  // what ENTER opens; the colony screen when empty
         save::Autosave::Writer autosaveWriter;  // how the autosave reaches the disk; writeFile when empty
+        // The folder of the game's data (Pictures/, Music/, Sounds/); the
+        // program's own folder when empty.
+        QString dataFolder;
     };
 
     GameFlow();
@@ -61,6 +68,8 @@ public:
     bool start(const QString& savedGameFile = QString());
 
     MapWindow& map() { return map_; }
+    // The game being played (a new one after New Game or Load).
+    Game& game() { return *game_; }
     save::Autosave& autosave() { return autosave_; }
 
     // The game as it stands: its state, the world, the music settings.
@@ -91,12 +100,23 @@ private:
     void firstActivation();
     void layOutGalaxy();
 
+    // What the player chooses on the map, once its contents are made.
+    void followChoices(MapView* view);
     void newGame();
     void loadGame();
     void saveGame();
     void endProgram();
 
+    // The game being played. New Game and Load make a new one and bind the
+    // map to it.
+    void replaceGame(std::unique_ptr<Game> game);
+
     Options options_;
+    // The game's one source of chance: the galaxy, the intro's and the about
+    // screen's stars.
+    Random random_;
+    std::unique_ptr<Game> game_;
+    MapMusicPlayer music_;
     MapWindow map_;
     // Written after every END TURN, off the GUI thread; waited for before a
     // new or loaded game replaces the game, and at the end.

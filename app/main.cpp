@@ -79,7 +79,9 @@ int main(int argc, char** argv) {
 
     QApplication::setApplicationName(QStringLiteral("Starvault"));
     sv::useLanguage(sv::desktopLanguage());
-    sv::modSound::setProgramFolder(sv::findDataFolder(QCoreApplication::applicationDirPath().toStdString()));
+    // The game's data: beside the program, or where the package installs it.
+    const std::string dataFolder = sv::findDataFolder(QCoreApplication::applicationDirPath().toStdString());
+    sv::modSound::setProgramFolder(dataFolder);
     // The first window goes up before anything it does not show: the fonts
     // (read by the first text, or here), the icon and the audio follow it.
     sv::afterNextFrame(&app, [] {
@@ -90,7 +92,9 @@ int main(int argc, char** argv) {
     });
     sv::installRealAudio();
 
-    sv::GameFlow flow;
+    sv::GameFlow::Options options;
+    options.dataFolder = QString::fromStdString(dataFolder);
+    sv::GameFlow flow(std::move(options));
     QObject::connect(&flow, &sv::GameFlow::programEnds, &app, &QApplication::quit, Qt::QueuedConnection);
     if (!flow.start(QFile::decodeName(commandLine.savedGame.c_str()))) return 0;
     return app.exec();

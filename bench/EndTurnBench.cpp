@@ -43,7 +43,7 @@ void BM_EndTurn(benchmark::State& state) {
         endTurn->click();
         QApplication::processEvents();
 
-        const int firstYear = sv::game().gameYear;
+        const int firstYear = started.state().gameYear;
         double slowest = 0;
         for (auto _ : state) {
             QElapsedTimer t;
@@ -53,7 +53,7 @@ void BM_EndTurn(benchmark::State& state) {
             slowest = std::max(slowest, t.nsecsElapsed() / 1e6);
         }
         state.counters["slowest_ms"] = slowest;
-        state.counters["years_played"] = sv::game().gameYear - firstYear;
+        state.counters["years_played"] = started.state().gameYear - firstYear;
     }  // the game ends: the last autosave is waited for here, untimed
     sv::setSavedGamesFolder(QString());
 }

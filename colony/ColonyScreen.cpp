@@ -6,7 +6,9 @@
 #include "colony/ProductionScreen.h"
 #include "colony/ResearchScreen.h"
 #include "colony/rules/ColonyRules.h"
-#include "core/GameState.h"
+#include "assets/Pictures.h"
+#include "core/Game.h"
+#include "core/Texts.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 
@@ -40,15 +42,15 @@ const char* const kShortageText = QT_TRANSLATE_NOOP("sv::ColonyScreen",
 
 }  // namespace
 
-void openColonyScreen(QWidget* mapWindow, MapLink& map, Activatable& mapActivation) {
+void openColonyScreen(QWidget* mapWindow, Game& game, MapLink& map, Activatable& mapActivation) {
     // The screens work on the selected planet; without one there is nothing to open.
-    if (game().selectedPlanet < 0 || game().selectedPlanet >= kPlanets) return;
-    ColonyScreen screen(mapWindow, map);
+    if (game.state.selectedPlanet < 0 || game.state.selectedPlanet >= kPlanets) return;
+    ColonyScreen screen(mapWindow, game, map);
     execOver(screen, mapActivation);
 }
 
-ColonyScreen::ColonyScreen(QWidget* owner, MapLink& map)
-    : ScreenFrame(owner, map, QStringLiteral("frmColony"), tr("Colony Screen"), kWidth,
+ColonyScreen::ColonyScreen(QWidget* owner, Game& game, MapLink& map)
+    : ScreenFrame(owner, game, map, QStringLiteral("frmColony"), tr("Colony Screen"), kWidth,
                   kHeight, QRect(60, 60, 8925, 7470)) {
     picPlanet_ = new PictureBox(this, QStringLiteral("picPlanet"), QRect(60, 60, 975, 555));
     picPlanet_->setBackground(Qt::black);
@@ -133,15 +135,17 @@ ColonyScreen::ColonyScreen(QWidget* owner, MapLink& map)
 void ColonyScreen::activate() {
     if (!planet()) return;
     Planet& p = *planet();
-    Player& player = game().current();
+    Player& player = game().state.current();
 
     lblName_->setText(tr("Colony Of:   %1").arg(QString::fromStdString(p.name)));
     showPlayerColour(lblName_);
     lblLeader_->setText(QString::fromStdString(player.leader));
     lblNation_->setText(QString::fromStdString(player.nation));
     lblMoney_->setText(plainNumber(player.money));
-    lblSelect_->setText(map().selectedDescription());
-    picPlanet_->setPicture(map().selectedPicture());
+    // The planet's class and picture, as the map's selection panel shows them.
+    const PlanetClass planetClass = game().world.planetPicture[game().state.selectedPlanet];
+    lblSelect_->setText(QString::fromStdString(gameText("sv::Selection", planetClassText(game().state.selectedPlanet))));
+    picPlanet_->setPicture(pictures::planet(planetClass));
 
     lblLands_->setText(plainNumber(p.land));
     lblPop_->setText(plainNumber(p.population));
@@ -175,26 +179,20 @@ void ColonyScreen::sliderMoved(int k) {
     lblFoodPlus_->setText(plainNumber(colony::foodSurplus(food, planet()->population)));
 }
 
-void ColonyScreen::storeWorkers() {
-    if (!planet()) return;
-    Planet& p = *planet();
-    p.farmWorkers = workers_.value(0);
-    p.mineWorkers = workers_.value(1);
-    p.factoryWorkers = workers_.value(2);
-    p.labWorkers = workers_.value(3);
-    p.productionPoints = p.factoryWorkers;
+std::array<int16, 4> ColonyScreen::workers() const {
+    return {workers_.value(0), workers_.value(1), workers_.value(2), workers_.value(3)};
 }
 
 void ColonyScreen::production() {
     if (!planet()) return;
-    storeWorkers();
-    ProductionScreen screen(this, map());
+    colony::storeWorkers(*planet(), workers());
+    ProductionScreen screen(this, game(), map());
     openOver(screen);
 }
 
 void ColonyScreen::research() {
     if (!planet()) return;
-    ResearchScreen screen(this, map());
+    ResearchScreen screen(this, game(), map());
     openOver(screen);
 }
 
@@ -203,10 +201,8 @@ void ColonyScreen::closeColony() {
         closeScreen();
         return;
     }
-    storeWorkers();
     Planet& p = *planet();
-    p.foodProduced = colony::foodProduced(p.farmWorkers);
-    p.foodSurplus = colony::foodSurplus(p.foodProduced, p.population);
+    colony::closeColony(p, workers());
     if (p.foodSurplus < 0 &&
         yesNoWarningBox(this, tr(kShortageText), tr("Food Shortage")) != Answer::Yes)
         return;

@@ -16,24 +16,25 @@ class PictureBox;
 class TrackBar;
 struct Planet;
 
-// Opens the colony screen for game().selectedPlanet over the map window and
-// activates the map again once it closes. The map calls this from ENTER and
-// from a double-click on an own planet.
-void openColonyScreen(QWidget* mapWindow, MapLink& map, Activatable& mapActivation);
+// Opens the colony screen for the game's selected planet over the map window
+// and activates the map again once it closes. The map calls this from ENTER
+// and from a double-click on an own planet.
+void openColonyScreen(QWidget* mapWindow, Game& game, MapLink& map, Activatable& mapActivation);
 
 class ColonyScreen : public ScreenFrame {
     Q_OBJECT
 public:
     static constexpr int kSliders = 5;  // farms, mines, factories, labs, draft
 
-    ColonyScreen(QWidget* owner, MapLink& map);
+    ColonyScreen(QWidget* owner, Game& game, MapLink& map);
     // Refresh: reads the planet and the player into every figure and slider.
     void activate() override;
 
 private:
     Planet* planet() { return selectedColony(); }
     void sliderMoved(int k);
-    void storeWorkers();
+    // The workers on the four structure sliders: farms, mines, factories, labs.
+    std::array<int16, 4> workers() const;
     void production();
     void research();
     void closeColony();

@@ -27,8 +27,8 @@ QString structureName(int row) {
 
 }  // namespace
 
-ConstructionScreen::ConstructionScreen(QWidget* owner, MapLink& map)
-    : ScreenFrame(owner, map, QStringLiteral("frmBuild"), tr("Construction"), 9060,
+ConstructionScreen::ConstructionScreen(QWidget* owner, Game& game, MapLink& map)
+    : ScreenFrame(owner, game, map, QStringLiteral("frmBuild"), tr("Construction"), 9060,
                   6285, QRect(60, 60, 8895, 6135)) {
     auto* title = titleLabel(this, QStringLiteral("lblTitle"), QRect(2760, 180, 3315, 435),
                              tr("Construction"));

@@ -13,7 +13,7 @@ namespace sv {
 class ConstructionScreen : public ScreenFrame {
     Q_OBJECT
 public:
-    ConstructionScreen(QWidget* owner, MapLink& map);
+    ConstructionScreen(QWidget* owner, Game& game, MapLink& map);
 
 private:
     void build();

@@ -99,8 +99,8 @@ const ForcesLayout kFleet{
 
 }  // namespace
 
-ForcesScreen::ForcesScreen(QWidget* owner, MapLink& map, const ForcesLayout& l)
-    : ScreenFrame(owner, map, QLatin1String(l.name), QCoreApplication::translate(l.context, l.windowTitle), 9060, 6285,
+ForcesScreen::ForcesScreen(QWidget* owner, Game& game, MapLink& map, const ForcesLayout& l)
+    : ScreenFrame(owner, game, map, QLatin1String(l.name), QCoreApplication::translate(l.context, l.windowTitle), 9060, 6285,
                   QRect(60, 60, 8895, 6135)) {
     const auto text = [&l](const char* source) { return QCoreApplication::translate(l.context, source); };
     auto* title = titleLabel(this, QStringLiteral("lblTitle"), l.title, text(l.titleText));
@@ -131,8 +131,8 @@ ForcesScreen::ForcesScreen(QWidget* owner, MapLink& map, const ForcesLayout& l)
     showPlayerColour(title);
 }
 
-ArmyScreen::ArmyScreen(QWidget* owner, MapLink& map) : ForcesScreen(owner, map, kArmy) {}
+ArmyScreen::ArmyScreen(QWidget* owner, Game& game, MapLink& map) : ForcesScreen(owner, game, map, kArmy) {}
 
-FleetScreen::FleetScreen(QWidget* owner, MapLink& map) : ForcesScreen(owner, map, kFleet) {}
+FleetScreen::FleetScreen(QWidget* owner, Game& game, MapLink& map) : ForcesScreen(owner, game, map, kFleet) {}
 
 }  // namespace sv

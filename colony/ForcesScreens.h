@@ -12,19 +12,19 @@ struct ForcesLayout;
 class ForcesScreen : public ScreenFrame {
     Q_OBJECT
 protected:
-    ForcesScreen(QWidget* owner, MapLink& map, const ForcesLayout& layout);
+    ForcesScreen(QWidget* owner, Game& game, MapLink& map, const ForcesLayout& layout);
 };
 
 class ArmyScreen : public ForcesScreen {
     Q_OBJECT
 public:
-    ArmyScreen(QWidget* owner, MapLink& map);
+    ArmyScreen(QWidget* owner, Game& game, MapLink& map);
 };
 
 class FleetScreen : public ForcesScreen {
     Q_OBJECT
 public:
-    FleetScreen(QWidget* owner, MapLink& map);
+    FleetScreen(QWidget* owner, Game& game, MapLink& map);
 };
 
 }  // namespace sv

@@ -32,8 +32,8 @@ constexpr std::array<ProductionRow, ProductionScreen::kSliders> kRows{{
 
 }  // namespace
 
-ProductionScreen::ProductionScreen(QWidget* owner, MapLink& map)
-    : ScreenFrame(owner, map, QStringLiteral("frmProduct"), tr("Production Screen"),
+ProductionScreen::ProductionScreen(QWidget* owner, Game& game, MapLink& map)
+    : ScreenFrame(owner, game, map, QStringLiteral("frmProduct"), tr("Production Screen"),
                   9060, 6285, QRect(60, 60, 8925, 6150)) {
     lblTitle_ = titleLabel(this, QStringLiteral("lblTitle"), QRect(2100, 180, 3315, 435),
                            tr("Production Screen"));
@@ -126,21 +126,21 @@ void ProductionScreen::doneClicked() {
 void ProductionScreen::construction() {
     if (!planet()) return;
     planet()->constructionAlloc = allocations_.value(0);
-    ConstructionScreen screen(this, map());
+    ConstructionScreen screen(this, game(), map());
     openOver(screen);
 }
 
 void ProductionScreen::army() {
     if (!planet()) return;
     planet()->trainingAlloc = allocations_.value(2);
-    ArmyScreen screen(this, map());
+    ArmyScreen screen(this, game(), map());
     openOver(screen);
 }
 
 void ProductionScreen::fleet() {
     if (!planet()) return;
     planet()->shipyardAlloc = allocations_.value(3);
-    FleetScreen screen(this, map());
+    FleetScreen screen(this, game(), map());
     openOver(screen);
 }
 

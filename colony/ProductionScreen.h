@@ -19,7 +19,7 @@ class ProductionScreen : public ScreenFrame {
 public:
     static constexpr int kSliders = 4;  // construction, markets, training, ship building
 
-    ProductionScreen(QWidget* owner, MapLink& map);
+    ProductionScreen(QWidget* owner, Game& game, MapLink& map);
     // Refresh from the stored allocations (nothing when there are no points).
     void activate() override;
 

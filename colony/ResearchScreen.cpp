@@ -108,8 +108,8 @@ private:
 
 }  // namespace
 
-ResearchScreen::ResearchScreen(QWidget* owner, MapLink& map)
-    : ScreenFrame(owner, map, QStringLiteral("frmResearch"), tr("Research"), 9060,
+ResearchScreen::ResearchScreen(QWidget* owner, Game& game, MapLink& map)
+    : ScreenFrame(owner, game, map, QStringLiteral("frmResearch"), tr("Research"), 9060,
                   6285, QRect(60, 60, 8895, 6135), arrayName("imgStars", 0)) {
     auto* title = titleLabel(this, QStringLiteral("lblTitle"), QRect(2520, 120, 3315, 435),
                              tr("Research Screen"));

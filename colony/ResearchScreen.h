@@ -17,7 +17,7 @@ public:
     static constexpr int kCategories = 3;  // civil, military, space
     static constexpr int kFields = 18;
 
-    ResearchScreen(QWidget* owner, MapLink& map);
+    ResearchScreen(QWidget* owner, Game& game, MapLink& map);
 
 private:
     void choose(int category);

@@ -6,17 +6,16 @@
 #include <QShowEvent>
 
 #include "assets/Pictures.h"
-#include "core/GameState.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
 
 namespace sv {
 
-ScreenFrame::ScreenFrame(QWidget* owner, MapLink& map, const QString& name, const QString& title,
+ScreenFrame::ScreenFrame(QWidget* owner, Game& game, MapLink& map, const QString& name, const QString& title,
                          int widthTwips, int heightTwips, QRect starsTwips,
                          const QString& starsName)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), map_(map), background_(kButtonFace) {
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), game_(game), map_(map), background_(kButtonFace) {
     guardModalInput();
     setObjectName(name);
     setWindowTitle(title);
@@ -41,7 +40,7 @@ void ScreenFrame::setBackground(const QColor& c) {
 }
 
 void ScreenFrame::showPlayerColour(QLabel* title) {
-    const QColor c = toQColor(game().current().colour);
+    const QColor c = toQColor(game_.state.current().colour);
     setBackground(c);
     if (title) setTextColour(title, c);
 }
@@ -51,10 +50,10 @@ int ScreenFrame::openOver(QDialog& screen) { return execOver(screen, *this); }
 void ScreenFrame::closeScreen() { done(QDialog::Accepted); }
 
 Planet* ScreenFrame::selectedColony() {
-    const int i = game().selectedPlanet;
+    const int i = game_.state.selectedPlanet;
     const bool inTable = i >= 0 && i < kPlanets;
     Q_ASSERT_X(inTable, "ScreenFrame::selectedColony", "selectedPlanet outside the planet table");
-    return inTable ? &game().PlanetTable[i] : nullptr;
+    return inTable ? &game_.state.PlanetTable[i] : nullptr;
 }
 
 void ScreenFrame::showEvent(QShowEvent* e) {

@@ -7,7 +7,7 @@
 #include <QDialog>
 
 #include "colony/MapLink.h"
-#include "core/GameState.h"
+#include "core/Game.h"
 #include "platform/Controls.h"
 #include "platform/ModalGuard.h"
 
@@ -20,7 +20,7 @@ class ScreenFrame : public QDialog, public Activatable {
 public:
     // name: the window's name (frmColony); title: its window title; size in
     // twips; stars: the star field's place and size in twips, and its name.
-    ScreenFrame(QWidget* owner, MapLink& map, const QString& name, const QString& title,
+    ScreenFrame(QWidget* owner, Game& game, MapLink& map, const QString& name, const QString& title,
                 int widthTwips, int heightTwips, QRect starsTwips,
                 const QString& starsName = QStringLiteral("imgStars"));
 
@@ -35,6 +35,7 @@ public:
     static QPoint placement(int mapW, int mapH, int panelW, int w, int h);
 
 protected:
+    Game& game() { return game_; }
     MapLink& map() { return map_; }
     // The window's background colour (the margin around the star field).
     void setBackground(const QColor& c);
@@ -45,10 +46,10 @@ protected:
     int openOver(QDialog& screen);
     // Closes the screen; the only way out (Escape does not close it).
     void closeScreen();
-    // The planet the screen works on, game().selectedPlanet. A number outside
-    // the planet table is a fault (it stops debug builds); the screen then
-    // gets no planet and reads and writes nothing.
-    static Planet* selectedColony();
+    // The planet the screen works on, the game's selected planet. A number
+    // outside the planet table is a fault (it stops debug builds); the screen
+    // then gets no planet and reads and writes nothing.
+    Planet* selectedColony();
 
     void showEvent(QShowEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
@@ -56,6 +57,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    Game& game_;
     MapLink& map_;
     QColor background_;
     bool shownOnce_ = false;

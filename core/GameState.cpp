@@ -4,11 +4,6 @@
 
 namespace sv {
 
-GameState& game() {
-    static GameState g;
-    return g;
-}
-
 const std::array<PlayerDefault, kPlayerSlots> kPlayerDefaults{{
     {"None", "Independent", "BLACK", rgb(0, 0, 0)},
     {"Cmdr. Adrian", "Federation", "RED", rgb(255, 0, 0)},

@@ -1,6 +1,6 @@
 #pragma once
-// The one game of this run: players, planets, asteroid fields, suns and the
-// turn scalars. Every screen reads and writes it directly through game().
+// The game state: players, planets, asteroid fields, suns and the turn
+// scalars. It is part of a Game (core/Game.h), which the game's flow owns.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -93,9 +93,6 @@ struct GameState {
     Player& current() { return PlayerTable[currentPlayer]; }
     bool operator==(const GameState&) const = default;
 };
-
-// The game of this run.
-GameState& game();
 
 // Default player slots written when the start menu loads: leader, nation,
 // colour name and colour of slots 0..8.

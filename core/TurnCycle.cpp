@@ -11,35 +11,37 @@ void growPlanet(Planet& p) {
     p.income = p.population;
 }
 
-void endTurn(GameState& g, World& w, TurnView& view) {
+TurnReport endTurn(Game& game) {
+    GameState& g = game.state;
+    TurnReport report;
     if (g.currentPlayer < g.numPlayers) {
         g.currentPlayer = addSat(g.currentPlayer, 1);
     } else {
         g.currentPlayer = 1;
         growSat(g.gameYear, 1);
-        view.showYear(g.gameYear);
+        report.newYear = true;
     }
 
     const int k = g.currentPlayer;
+    report.player = k;
     Player& player = g.PlayerTable[k];
-    for (int i = 0; i < kPlanets; ++i) {
-        Planet& p = g.PlanetTable[i];
-        w.flagVisible[i] = p.owner == k;
-        view.flagChanged(i);
-        if (p.owner == k) {
-            growPlanet(p);
-            growSat(player.money, p.income);
-        }
-        // A player is asked for the home planet's name at the first turn,
-        // right after planet 0 has been handled.
-        if (!player.homeNamed) {
-            Planet& home = g.PlanetTable[k - 1];
-            home.name = view.askHomePlanetName(home.name).value_or(std::string());
-            player.homeNamed = true;
-        }
+    for (Planet& p : g.PlanetTable) {
+        if (p.owner != k) continue;
+        growPlanet(p);
+        growSat(player.money, p.income);
     }
-    view.refreshHeader();
-    view.clearSelection();
+    showFlagsOf(game.world, g, k);
+    g.selectedPlanet = -1;
+    game.marked = {};
+    return report;
+}
+
+bool nameHomePlanet(GameState& g, int player, const AskName& ask) {
+    if (player < 1 || player > kMaxPlayers || g.PlayerTable[player].homeNamed) return false;
+    Planet& home = g.PlanetTable[homePlanetOf(player)];
+    home.name = ask(home.name).value_or(std::string());
+    g.PlayerTable[player].homeNamed = true;
+    return true;
 }
 
 }  // namespace sv

@@ -1,10 +1,18 @@
 #include "core/World.h"
 
+#include "core/Texts.h"
+
 namespace sv {
 
-World& world() {
-    static World w;
-    return w;
+const char* planetClassText(int planet) {
+    static const char* const kClasses[] = {
+        SV_TEXT_NOOP("sv::Selection", "Terran Class Planet"), SV_TEXT_NOOP("sv::Selection", "Ocean Class Planet"),
+        SV_TEXT_NOOP("sv::Selection", "Gaia Class Planet"), SV_TEXT_NOOP("sv::Selection", "Desert Class Planet"),
+        SV_TEXT_NOOP("sv::Selection", "Barren Class Planet"), SV_TEXT_NOOP("sv::Selection", "Toxic Class Planet"),
+        SV_TEXT_NOOP("sv::Selection", "Inferno Class Planet"),
+        SV_TEXT_NOOP("sv::Selection", "Ringed Gaseous Class Planet"),
+        SV_TEXT_NOOP("sv::Selection", "Lunar Gaseous Class Planet")};
+    return kClasses[static_cast<int>(planetClassOf(planet))];
 }
 
 FlagColour flagForColourName(const std::string& name) {
@@ -27,7 +35,7 @@ void layOutWorld(World& w, const MapPlaces& places, const GameState& g) {
     w.places = places;
     for (int i = 0; i < kPlanets; ++i) {
         const int owner = g.PlanetTable[i].owner;
-        w.planetPicture[i] = static_cast<PlanetClass>(i / 3);
+        w.planetPicture[i] = planetClassOf(i);
         w.flagPicture[i] = w.slotFlag[owner >= 0 && owner < kPlayerSlots ? owner : 0];
     }
     showFlagsOf(w, g, g.currentPlayer);

@@ -35,6 +35,21 @@ enum class PlanetClass {
 };
 constexpr int kPlanetClasses = 9;
 
+// The class of planet i: planets 0..2 are terran, 3..5 ocean, and so on.
+constexpr PlanetClass planetClassOf(int planet) { return static_cast<PlanetClass>(planet / 3); }
+
+// "Terran Class Planet" ... by planet index, three planets to a class: the
+// source text, to be read with gameText("sv::Selection", ...).
+const char* planetClassText(int planet);
+
+// A body a player can pick on the map: a planet, a sun or an asteroid field.
+struct MapBody {
+    enum class Kind { None, Planet, Sun, AsteroidField };
+    Kind kind = Kind::None;
+    int index = -1;
+    bool operator==(const MapBody&) const = default;
+};
+
 // The flags: nobody's and the eight single-colour flags.
 enum class FlagColour { Nobody, Red, Blue, Green, Yellow, Orange, Cyan, Purple, White };
 constexpr int kFlagColours = 9;
@@ -49,9 +64,6 @@ struct World {
     std::array<FlagColour, kPlayerSlots> slotFlag{};
     bool operator==(const World&) const = default;
 };
-
-// The world of this run, beside game().
-World& world();
 
 // The flag a setup colour flies: "MAGENTA" flies the purple flag; any other
 // name nobody's.

@@ -50,8 +50,16 @@ MapPicture::MapPicture(QWidget* parent, const QString& name, QSize size) : QLabe
     hide();
 }
 
-void MapPicture::makeBody(std::function<QString()> spoken) {
-    spoken_ = std::move(spoken);
+void MapPicture::makeBody() { body_ = true; }
+
+void MapPicture::setSpoken(const QString& spoken) {
+    if (spoken == spoken_) return;
+    spoken_ = spoken;
+    // A reader keeps the names it was told: it hears of every change.
+    if (body_) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void MapPicture::moveToTwips(const MapPos& pos) {

@@ -1,7 +1,6 @@
 #pragma once
 // A picture on the map: a sun, planet, asteroid field, flag or station marker.
 #include <QLabel>
-#include <functional>
 
 #include "core/World.h"
 
@@ -17,9 +16,11 @@ public:
 
     // A body a player can pick: a screen reader says `spoken()` of it and
     // can press it (a click). Call before the picture is first shown.
-    void makeBody(std::function<QString()> spoken);
-    bool isBody() const { return bool(spoken_); }
-    QString spoken() const { return spoken_ ? spoken_() : QString(); }
+    void makeBody();
+    bool isBody() const { return body_; }
+    // What a reader says of the body; a change is told to the reader.
+    void setSpoken(const QString& spoken);
+    QString spoken() const { return spoken_; }
 
 signals:
     void clicked();
@@ -33,7 +34,8 @@ protected:
 private:
     MapPos pos_;
     bool pressed_ = false;
-    std::function<QString()> spoken_;
+    bool body_ = false;
+    QString spoken_;
 };
 
 }  // namespace sv

@@ -14,8 +14,7 @@
 #include "assets/StartPictures.h"
 #include "audio/rules/MusicControl.h"
 #include "audio/rules/modSound.h"
-#include "core/GameState.h"
-#include "core/World.h"
+#include "core/Game.h"
 #include "intro/AboutScreen.h"
 #include "save/SavedGames.h"
 #include "platform/Controls.h"
@@ -84,8 +83,8 @@ QStringList numbers() {
 
 }  // namespace
 
-StartMenu::StartMenu(QWidget* owner, QSize screenPixels, bool menuAtOnce)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), screen_(screenPixels) {
+StartMenu::StartMenu(QWidget* owner, Game& game, QSize screenPixels, bool menuAtOnce)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), game_(game), screen_(screenPixels) {
     setObjectName(QStringLiteral("frmStart"));
     setWindowTitle(tr("Start Menu"));
     setModal(true);
@@ -215,25 +214,19 @@ void StartMenu::buildNewGamePanel() {
     // The boxes and lists write the player table as the player types and chooses.
     connect(cboPlayer_, &QComboBox::currentIndexChanged, this, [this](int i) { showSlot(i + 1); });
     connect(txtName_, &QLineEdit::textChanged, this,
-            [](const QString& t) { setup::nameChanged(game(), t.toStdString()); });
+            [this](const QString& t) { setup::nameChanged(game_.state, t.toStdString()); });
     connect(txtEmpire_, &QLineEdit::textChanged, this,
-            [](const QString& t) { setup::empireChanged(game(), t.toStdString()); });
-    connect(cboColour_, &QComboBox::currentIndexChanged, this, [](int i) {
-        GameState& g = game();
-        setup::colourChosen(g, i);
-        if (i >= 0 && i < setup::kColourEntries && g.currentPlayer >= 1 && g.currentPlayer <= kMaxPlayers)
-            world().slotFlag[g.currentPlayer] = flagForColourName(kSetupColours[i].name);
-    });
+            [this](const QString& t) { setup::empireChanged(game_.state, t.toStdString()); });
+    connect(cboColour_, &QComboBox::currentIndexChanged, this, [this](int i) { setup::colourChosen(game_, i); });
     connect(cboNumPlay_, &QComboBox::currentIndexChanged, this,
-            [](int i) { setup::numPlayersChosen(game(), i); });
+            [this](int i) { setup::numPlayersChosen(game_.state, i); });
     // cboControl has no event: its choice is not stored.
     connect(cmdStart, &QPushButton::clicked, this, &StartMenu::startClicked);
 }
 
 void StartMenu::fillNewGamePanel() {
-    GameState& g = game();
-    setup::fill(g);
-    loadDefaultSlotFlags(world());
+    setup::fill(game_);
+    const GameState& g = game_.state;
     // The lists and boxes show what the table now holds without writing it again.
     const QSignalBlocker b1(cboPlayer_), b2(cboColour_), b3(cboNumPlay_), b4(txtName_), b5(txtEmpire_);
     cboPlayer_->setCurrentIndex(0);
@@ -248,7 +241,7 @@ void StartMenu::fillNewGamePanel() {
 void StartMenu::showSlot(int slot) {
     // The slot changes first, so the box and list events below write the
     // slot's own values back to it.
-    const setup::SlotView v = setup::chooseSlot(game(), slot);
+    const setup::SlotView v = setup::chooseSlot(game_.state, slot);
     txtName_->setText(QString::fromStdString(v.name));
     txtEmpire_->setText(QString::fromStdString(v.empire));
     if (v.colourEntry >= 0) cboColour_->setCurrentIndex(v.colourEntry);
@@ -284,7 +277,7 @@ void StartMenu::startClicked() {
     tmrMenu_->setInterval(0);
     tmrMusic_->setInterval(0);
     modSound::StopMusic();
-    setup::start(game());
+    setup::start(game_.state);
     end_ = End::Start;
     finishing_ = true;
     done(QDialog::Accepted);

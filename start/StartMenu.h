@@ -19,6 +19,8 @@ class QPushButton;
 
 namespace sv {
 
+struct Game;
+
 class StartMenu : public QDialog, public Activatable {
     Q_OBJECT
 public:
@@ -29,9 +31,10 @@ public:
         Load,        // "Load Game": a saved game was read, start-up goes on with it
     };
 
-    // screenPixels: the screen the menu covers. menuAtOnce: the menu panel is
-    // shown from the start (a new game chosen on the map), not after 5 s.
-    StartMenu(QWidget* owner, QSize screenPixels, bool menuAtOnce = false);
+    // game: the new game the setup fills in. screenPixels: the screen the
+    // menu covers. menuAtOnce: the menu panel is shown from the start (a new
+    // game chosen on the map), not after 5 s.
+    StartMenu(QWidget* owner, Game& game, QSize screenPixels, bool menuAtOnce = false);
     ~StartMenu() override;
 
     End end() const { return end_; }
@@ -41,8 +44,6 @@ public:
     // Activate: the menu timer counts its 5 s again.
     void activate() override;
 
-    GameTimer* menuTimer() const { return tmrMenu_; }
-    GameTimer* musicTimer() const { return tmrMusic_; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -64,6 +65,7 @@ private:
     void startClicked();
     void finish(End end);
 
+    Game& game_;
     QSize screen_;
     QLabel* imgStarShips_ = nullptr;
     QFrame* fraMain_ = nullptr;

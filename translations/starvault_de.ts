@@ -557,11 +557,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
-    <name>sv::MapWindow</name>
-    <message>
-        <source>Starvault - Main Map</source>
-        <translation>Starvault - Sternkarte</translation>
-    </message>
+    <name>sv::MapView</name>
     <message>
         <source>&amp;Game</source>
         <translation>&amp;Spiel</translation>
@@ -669,6 +665,13 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Name</source>
         <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>sv::MapWindow</name>
+    <message>
+        <source>Starvault - Main Map</source>
+        <translation>Starvault - Sternkarte</translation>
     </message>
 </context>
 <context>

@@ -557,11 +557,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
-    <name>sv::MapWindow</name>
-    <message>
-        <source>Starvault - Main Map</source>
-        <translation>Starvault - Carte principale</translation>
-    </message>
+    <name>sv::MapView</name>
     <message>
         <source>&amp;Game</source>
         <translation>&amp;Partie</translation>
@@ -669,6 +665,13 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Name</source>
         <translation>Nom</translation>
+    </message>
+</context>
+<context>
+    <name>sv::MapWindow</name>
+    <message>
+        <source>Starvault - Main Map</source>
+        <translation>Starvault - Carte principale</translation>
     </message>
 </context>
 <context>

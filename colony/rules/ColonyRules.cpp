@@ -147,4 +147,18 @@ BuildCheck checkOrders(const std::array<std::string, kStructures>& entries, int1
     return check;
 }
 
+void storeWorkers(Planet& p, const std::array<int16, 4>& workers) {
+    p.farmWorkers = workers[0];
+    p.mineWorkers = workers[1];
+    p.factoryWorkers = workers[2];
+    p.labWorkers = workers[3];
+    p.productionPoints = p.factoryWorkers;
+}
+
+void closeColony(Planet& p, const std::array<int16, 4>& workers) {
+    storeWorkers(p, workers);
+    p.foodProduced = foodProduced(p.farmWorkers);
+    p.foodSurplus = foodSurplus(p.foodProduced, p.population);
+}
+
 }  // namespace sv::colony

@@ -24,6 +24,13 @@ namespace sv::colony {
 // Returns the donor's index, or -1 when no slider gave way.
 int rebalance(std::span<int> values, std::span<const int> last, int k, int limit);
 
+// The colony screen's four structure sliders (farms, mines, factories, labs)
+// stored in the planet; the factory workers are its production points.
+void storeWorkers(Planet& p, const std::array<int16, 4>& workers);
+// CLOSE on the colony screen: the workers stored, and the food grown and
+// left over once the population is fed worked out from them.
+void closeColony(Planet& p, const std::array<int16, 4>& workers);
+
 // Food grown by the farm workers: two each, held within 16 bits.
 int16 foodProduced(int16 farmWorkers);
 // What the food leaves over once the population is fed, held within 16 bits.

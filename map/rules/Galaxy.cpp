@@ -100,17 +100,17 @@ GalaxyLayout layoutGalaxy(const MapArea& area, Random& random, const ClockFn& cl
     return out;
 }
 
-void settleGalaxy(GameState& g, const AskName& askHomePlanetName) {
-    for (int i = 0; i < kPlanets; ++i) {
-        Planet& p = g.PlanetTable[i];
+void settleGalaxy(GameState& g) {
+    for (Planet& p : g.PlanetTable) {
         if (p.owner >= 1 && p.owner <= kMaxPlayers) p.knownBy[p.owner] = true;
-        if (p.owner == 1) {
-            g.PlayerTable[1].homeNamed = true;
-            p.name = askHomePlanetName(p.name).value_or(std::string());
-        }
         p.land = 1000;
     }
     g.mapGenerated = true;
+}
+
+void newGalaxy(Game& game, const MapArea& area, Random& random, const ClockFn& clock) {
+    layOutWorld(game.world, layoutGalaxy(area, random, clock), game.state);
+    settleGalaxy(game.state);
 }
 
 }  // namespace sv

@@ -5,12 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <optional>
-#include <string>
 #include <vector>
 
-#include "core/GameState.h"
-#include "core/World.h"
+#include "core/Game.h"
 #include "core/Random.h"
 
 namespace sv {
@@ -47,10 +44,13 @@ using ClockFn = std::function<std::uint64_t()>;
 GalaxyLayout layoutGalaxy(const MapArea& area, Random& random,
                           const ClockFn& clock = secondsSinceMidnight);
 
-// A galaxy just laid out is settled: every owner knows its planet, every
-// planet has 1000 land, and player 1 names the home planet (a cancelled
-// prompt leaves the name empty).
-using AskName = std::function<std::optional<std::string>(const std::string& preset)>;
-void settleGalaxy(GameState& g, const AskName& askHomePlanetName);
+// A galaxy just laid out is settled: every owner knows its planet and every
+// planet has 1000 land. Player 1 then names the home planet
+// (nameHomePlanet, core/TurnCycle.h).
+void settleGalaxy(GameState& g);
+
+// A new galaxy for the game: laid out in the area (layOutWorld takes the
+// places, the planets' pictures and the flags) and settled.
+void newGalaxy(Game& game, const MapArea& area, Random& random, const ClockFn& clock = secondsSinceMidnight);
 
 }  // namespace sv

@@ -62,4 +62,11 @@ int findTyped(std::span<const std::string> names, int from, const std::string& t
     return -1;
 }
 
+int TypedSearch::type(std::span<const std::string> names, int from, const std::string& text, long long nowMs) {
+    if (typed_.empty() || nowMs - lastMs_ > kPauseMs) typed_.clear();
+    typed_ += text;
+    lastMs_ = nowMs;
+    return findTyped(names, from, typed_);
+}
+
 }  // namespace sv

@@ -25,4 +25,21 @@ int nearestInDirection(std::span<const MapPos> places, int from, Heading heading
 // matches.
 int findTyped(std::span<const std::string> names, int from, const std::string& typed);
 
+// The letters a player types on the map, while they come quickly: a pause
+// longer than kPauseMs starts a new name. Times are milliseconds on any
+// steady clock.
+class TypedSearch {
+public:
+    static constexpr long long kPauseMs = 1000;
+    // The body the letters typed so far name, after `text` was typed at `nowMs`
+    // on body `from` (findTyped).
+    int type(std::span<const std::string> names, int from, const std::string& text, long long nowMs);
+    // The next letter begins a new name.
+    void clear() { typed_.clear(); }
+
+private:
+    std::string typed_;
+    long long lastMs_ = 0;
+};
+
 }  // namespace sv

@@ -4,17 +4,6 @@
 
 namespace sv {
 
-const char* planetClassText(int planet) {
-    static const char* const kClasses[] = {
-        SV_TEXT_NOOP("sv::Selection", "Terran Class Planet"), SV_TEXT_NOOP("sv::Selection", "Ocean Class Planet"),
-        SV_TEXT_NOOP("sv::Selection", "Gaia Class Planet"), SV_TEXT_NOOP("sv::Selection", "Desert Class Planet"),
-        SV_TEXT_NOOP("sv::Selection", "Barren Class Planet"), SV_TEXT_NOOP("sv::Selection", "Toxic Class Planet"),
-        SV_TEXT_NOOP("sv::Selection", "Inferno Class Planet"),
-        SV_TEXT_NOOP("sv::Selection", "Ringed Gaseous Class Planet"),
-        SV_TEXT_NOOP("sv::Selection", "Lunar Gaseous Class Planet")};
-    return kClasses[planet / 3];
-}
-
 namespace {
 void showOwner(PanelInfo& info, const GameState& g, int slot) {
     const Player& owner = g.PlayerTable[slot];
@@ -93,9 +82,70 @@ std::string spokenAsteroidField(const GameState& g, int field) {
            gameText("sv::Selection", "asteroid field") + whose(g, info, gameText("sv::Selection", "yours"));
 }
 
-bool canEnterColony(const GameState& g, bool markerShown) {
+MapBody bodyAt(int k) {
+    if (k < 0 || k >= kBodies) return {};
+    if (k < kPlanets) return {MapBody::Kind::Planet, k};
+    if (k < kPlanets + kSuns) return {MapBody::Kind::Sun, k - kPlanets};
+    return {MapBody::Kind::AsteroidField, k - kPlanets - kSuns};
+}
+
+int bodyNumber(MapBody body) {
+    switch (body.kind) {
+        case MapBody::Kind::Planet: return body.index;
+        case MapBody::Kind::Sun: return kPlanets + body.index;
+        case MapBody::Kind::AsteroidField: return kPlanets + kSuns + body.index;
+        case MapBody::Kind::None: break;
+    }
+    return -1;
+}
+
+MapPos placeOf(const World& w, MapBody body) {
+    switch (body.kind) {
+        case MapBody::Kind::Planet: return w.places.planets[body.index];
+        case MapBody::Kind::Sun: return w.places.suns[body.index];
+        case MapBody::Kind::AsteroidField: return w.places.asteroids[body.index];
+        case MapBody::Kind::None: break;
+    }
+    return {};
+}
+
+PanelInfo bodyInfo(const GameState& g, MapBody body) {
+    switch (body.kind) {
+        case MapBody::Kind::Planet: return planetInfo(g, body.index);
+        case MapBody::Kind::Sun: return sunInfo(g, body.index);
+        case MapBody::Kind::AsteroidField: return asteroidInfo(g, body.index);
+        case MapBody::Kind::None: break;
+    }
+    return {};
+}
+
+std::string spokenBody(const GameState& g, MapBody body) {
+    switch (body.kind) {
+        case MapBody::Kind::Planet: return spokenPlanet(g, body.index);
+        case MapBody::Kind::Sun: return spokenSun(g, body.index);
+        case MapBody::Kind::AsteroidField: return spokenAsteroidField(g, body.index);
+        case MapBody::Kind::None: break;
+    }
+    return {};
+}
+
+void markBody(Game& game, MapBody body) {
+    game.marked = body;
+    game.state.selectedPlanet = static_cast<int16>(bodyInfo(game.state, body).selectedPlanet);
+}
+
+void clearSelection(Game& game) {
+    game.marked = {};
+    game.state.selectedPlanet = -1;
+}
+
+bool canEnterColony(const GameState& g) {
     if (g.selectedPlanet < 0 || g.selectedPlanet >= kPlanets) return false;
-    return markerShown && g.PlanetTable[g.selectedPlanet].owner == g.currentPlayer;
+    return g.PlanetTable[g.selectedPlanet].owner == g.currentPlayer;
+}
+
+MapPos markerPlace(const MapPos& body, int bodyW, int bodyH) {
+    return {body.left + bodyW / 2.0 - kMarkerW / 2.0, body.top + bodyH / 2.0 - kMarkerH / 2.0};
 }
 
 }  // namespace sv

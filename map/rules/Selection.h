@@ -3,7 +3,7 @@
 // player knows of it.
 #include <string>
 
-#include "core/GameState.h"
+#include "core/Game.h"
 
 namespace sv {
 
@@ -17,9 +17,6 @@ struct PanelInfo {
     int owner = -1;           // the owner shown; -1 while the body is unexplored
 };
 
-// "Terran Class Planet" ... by planet index, three planets to a class.
-const char* planetClassText(int planet);
-
 PanelInfo planetInfo(const GameState& g, int planet);
 PanelInfo sunInfo(const GameState& g, int sun);
 PanelInfo asteroidInfo(const GameState& g, int field);
@@ -32,8 +29,32 @@ std::string spokenPlanet(const GameState& g, int planet);
 std::string spokenSun(const GameState& g, int sun);
 std::string spokenAsteroidField(const GameState& g, int field);
 
+// The bodies a player can pick, numbered as the map's keyboard walks them:
+// planets, then suns, then asteroid fields.
+constexpr int kBodies = kPlanets + kSuns + kAsteroidFields;
+MapBody bodyAt(int k);
+int bodyNumber(MapBody body);  // -1 for none
+// Where a body stands on the map.
+MapPos placeOf(const World& w, MapBody body);
+
+// What the panel shows of a body (no body: nothing).
+PanelInfo bodyInfo(const GameState& g, MapBody body);
+// What a screen reader says of a body.
+std::string spokenBody(const GameState& g, MapBody body);
+
+// A click on a body: the marker goes on it, and the game state's selected
+// planet becomes the planet when the current player has explored it, else -1.
+void markBody(Game& game, MapBody body);
+// A click on the empty map: nothing marked, no planet selected.
+void clearSelection(Game& game);
+
 // ENTER opens the colony screen only for a selected planet of the current
-// player while the marker shows it.
-bool canEnterColony(const GameState& g, bool markerShown);
+// player (a selected planet is always marked).
+bool canEnterColony(const GameState& g);
+
+// The selection marker's size, and its place over a body: its centre on the
+// body's centre.
+constexpr int kMarkerW = 960, kMarkerH = 480;
+MapPos markerPlace(const MapPos& body, int bodyW, int bodyH);
 
 }  // namespace sv

@@ -22,10 +22,12 @@ int colourEntryOf(const std::string& colourName) {
     return -1;
 }
 
-void fill(GameState& g) {
+void fill(Game& game) {
+    GameState& g = game.state;
     loadPlayerDefaults(g);
+    loadDefaultSlotFlags(game.world);
     chooseSlot(g, 1);
-    colourChosen(g, 0);
+    colourChosen(game, 0);
     numPlayersChosen(g, 0);
 }
 
@@ -48,11 +50,12 @@ void empireChanged(GameState& g, const std::string& text) {
     if (Player* p = edited(g)) p->nation = text;
 }
 
-void colourChosen(GameState& g, int entry) {
-    Player* p = edited(g);
+void colourChosen(Game& game, int entry) {
+    Player* p = edited(game.state);
     if (!p || entry < 0 || entry >= kColourEntries) return;
     p->colourName = kSetupColours[entry].name;
     p->colour = kSetupColours[entry].colour;
+    game.world.slotFlag[game.state.currentPlayer] = flagForColourName(p->colourName);
 }
 
 void numPlayersChosen(GameState& g, int entry) {

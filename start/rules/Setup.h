@@ -4,7 +4,7 @@
 // their events; nothing here knows about widgets.
 #include <string>
 
-#include "core/GameState.h"
+#include "core/Game.h"
 
 namespace sv::setup {
 
@@ -22,8 +22,9 @@ struct SlotView {
 // The entry of the colour list whose text is the given colour name, or -1.
 int colourEntryOf(const std::string& colourName);
 
-// Start menu load: the default player table, slot 1 being edited, one player.
-void fill(GameState& g);
+// Start menu load: the default player table and the slots' default flags,
+// slot 1 being edited, one player.
+void fill(Game& game);
 
 // cboPlayer: slot (1..8) becomes the one being edited; returns what the
 // boxes show for it. A slot outside 1..8 changes nothing and shows slot
@@ -35,9 +36,10 @@ SlotView view(const GameState& g, int slot);
 void nameChanged(GameState& g, const std::string& text);
 void empireChanged(GameState& g, const std::string& text);
 
-// cboColour: the slot being edited takes the entry's name and colour value.
-// Other slots are not looked at, so colours may repeat.
-void colourChosen(GameState& g, int entry);
+// cboColour: the slot being edited takes the entry's name and colour value,
+// and the flag of that colour. Other slots are not looked at, so colours may
+// repeat.
+void colourChosen(Game& game, int entry);
 
 // cboNumPlay: entry 0..7 means 1..8 players.
 void numPlayersChosen(GameState& g, int entry);

@@ -167,3 +167,30 @@ TEST(Entries, BuildTestsTheUnroundedSumAndRoundsHalfToEven) {
         }
     }
 }
+
+TEST(ColonyClose, StoresTheWorkersAndTheFoodBalance) {
+    struct Case { const char* what; int16 population; std::array<int16, 4> workers; int16 produced, surplus; };
+    const Case cases[] = {
+        {"fed", 100, {50, 20, 20, 10}, 100, 0},
+        {"short", 100, {48, 22, 20, 10}, 96, -4},
+        {"surplus", 50, {40, 5, 5, 0}, 80, 30},
+        {"saturates", 100, {32000, 0, 0, 0}, 32767, 32667},
+    };
+    for (const Case& c : cases) {
+        Planet p;
+        p.population = c.population;
+        p.productionPoints = 99;
+        colony::closeColony(p, c.workers);
+        EXPECT_EQ((std::array<int16, 4>{p.farmWorkers, p.mineWorkers, p.factoryWorkers, p.labWorkers}), c.workers)
+            << c.what;
+        EXPECT_EQ(p.productionPoints, c.workers[2]) << c.what << ": the factory workers produce";
+        EXPECT_EQ(p.foodProduced, c.produced) << c.what;
+        EXPECT_EQ(p.foodSurplus, c.surplus) << c.what;
+    }
+    // Storing alone (on the way to the production screen) leaves the food as it was.
+    Planet p;
+    p.foodSurplus = 7;
+    colony::storeWorkers(p, {1, 2, 3, 4});
+    EXPECT_EQ(p.productionPoints, 3);
+    EXPECT_EQ(p.foodSurplus, 7);
+}

@@ -136,3 +136,71 @@ TEST(MapKeys, AReaderSaysOnlyWhatTheCurrentPlayerKnows) {
     g.PlanetTable[0].knownBy[2] = true;
     EXPECT_EQ(spokenPlanet(g, 0), "New Earth, " + g.PlayerTable[1].nation);
 }
+
+TEST(MapKeys, APauseLongerThanASecondStartsANewName) {
+    const std::vector<std::string> names{"Terra Prime, Gen. Michaels", "Tau, star", "Vega, star", "Terminus"};
+    TypedSearch search;
+    struct Step { const char* text; long long atMs; int want; };
+    const Step steps[] = {
+        {"t", 0, 1},       // a letter steps on from body 0
+        {"e", 400, 3},     // "te": body 1 does not match, the next that does
+        {"r", 1400, 3},    // 1000 ms after the last letter: still the same name, "ter"
+        {"v", 2401, 2},    // 1001 ms: a new name, "v"
+        {"t", 2500, -1},   // "vt": nothing matches
+        {"t", 9000, 3},    // a new "t" from body 2
+    };
+    int at = 0;
+    for (const Step& s : steps) {
+        const int found = search.type(names, at, s.text, s.atMs);
+        EXPECT_EQ(found, s.want) << s.text << " at " << s.atMs;
+        if (found >= 0) at = found;
+    }
+    search.clear();
+    EXPECT_EQ(search.type(names, 3, "v", 9001), 2) << "cleared: a new name at once";
+}
+
+TEST(Selection, AClickMarksABodyAndSelectsOnlyAnExploredPlanet) {
+    Game game;
+    GameState& g = game.state;
+    loadPlayerDefaults(g);
+    startGame(g);
+    setWorldDefaults(g);
+    settleGalaxy(g);
+    g.numPlayers = 2;
+    struct Case { MapBody body; int selected; bool enters; };
+    const Case cases[] = {
+        {{MapBody::Kind::Planet, 0}, 0, true},        // the player's own home planet
+        {{MapBody::Kind::Planet, 1}, 1, false},       // player 2's, known to player 1
+        {{MapBody::Kind::Planet, 5}, -1, false},      // unexplored
+        {{MapBody::Kind::Sun, 2}, -1, false},
+        {{MapBody::Kind::AsteroidField, 4}, -1, false},
+    };
+    for (const Case& c : cases) {
+        markBody(game, c.body);
+        EXPECT_EQ(game.marked, c.body);
+        EXPECT_EQ(g.selectedPlanet, c.selected);
+        EXPECT_EQ(canEnterColony(g), c.enters);
+        EXPECT_EQ(bodyAt(bodyNumber(c.body)), c.body);
+    }
+    clearSelection(game);
+    EXPECT_EQ(game.marked, MapBody{});
+    EXPECT_EQ(g.selectedPlanet, -1);
+    EXPECT_FALSE(canEnterColony(g));
+    // A selection outside the table (a damaged game) enters nothing.
+    for (int outside : {-2, kPlanets, 32767}) {
+        g.selectedPlanet = static_cast<int16>(outside);
+        EXPECT_FALSE(canEnterColony(g)) << outside;
+    }
+    EXPECT_EQ(bodyAt(-1), MapBody{});
+    EXPECT_EQ(bodyAt(kBodies), MapBody{});
+    EXPECT_EQ(bodyNumber(MapBody{}), -1);
+}
+
+TEST(Selection, TheMarkerCentresOnTheBody) {
+    // Marker and bodies are the same size: the marker covers the body exactly.
+    EXPECT_EQ(markerPlace({1200, 600}, kBodyW, kBodyH), (MapPos{1200, 600}));
+    // A body of another size: the centres meet.
+    const MapPos at = markerPlace({1000, 1000}, 480, 240);
+    EXPECT_DOUBLE_EQ(at.left + kMarkerW / 2.0, 1000 + 240);
+    EXPECT_DOUBLE_EQ(at.top + kMarkerH / 2.0, 1000 + 120);
+}

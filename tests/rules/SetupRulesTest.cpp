@@ -2,7 +2,7 @@
 // slot, colours that repeat, START, and the centring of the start menu.
 #include <gtest/gtest.h>
 
-#include "core/GameState.h"
+#include "core/Game.h"
 #include "start/rules/Setup.h"
 
 using namespace sv;
@@ -11,8 +11,9 @@ namespace {
 
 class SetupRules : public ::testing::Test {
 protected:
-    void SetUp() override { setup::fill(g); }
-    GameState g;
+    void SetUp() override { setup::fill(game); }
+    Game game;
+    GameState& g = game.state;
 };
 
 }  // namespace
@@ -67,18 +68,24 @@ TEST_F(SetupRules, EditsGoToTheSlotBeingEditedAndSurviveSwitching) {
 
 TEST_F(SetupRules, ColoursMayRepeatAndOnlyTheEditedSlotChanges) {
     setup::chooseSlot(g, 1);
-    setup::colourChosen(g, 1);  // BLUE, like player 2
+    setup::colourChosen(game, 1);  // BLUE, like player 2
     EXPECT_EQ(g.PlayerTable[1].colourName, "BLUE");
     EXPECT_EQ(g.PlayerTable[1].colour, 0x00FF0000u);
     EXPECT_EQ(g.PlayerTable[2].colourName, "BLUE");
     EXPECT_EQ(g.PlayerTable[2].colour, 0x00FF0000u);
 
     setup::chooseSlot(g, 7);
-    setup::colourChosen(g, 4);  // ORANGE
+    setup::colourChosen(game, 4);  // ORANGE
     EXPECT_EQ(g.PlayerTable[7].colourName, "ORANGE");
     EXPECT_EQ(g.PlayerTable[7].colour, 0x000080FFu);
     EXPECT_EQ(setup::view(g, 7).colourEntry, 4);
     EXPECT_EQ(g.PlayerTable[5].colourName, "ORANGE");  // player 5's own default, untouched
+    // A slot's flag goes with its colour: MAGENTA flies the purple flag.
+    EXPECT_EQ(game.world.slotFlag[7], FlagColour::Orange);
+    setup::colourChosen(game, 6);
+    EXPECT_EQ(game.world.slotFlag[7], FlagColour::Purple);
+    EXPECT_EQ(game.world.slotFlag[1], FlagColour::Blue);
+    EXPECT_EQ(game.world.slotFlag[5], FlagColour::Orange);
 }
 
 TEST_F(SetupRules, NoEditReachesSlotZeroOrASlotOutsideTheTable) {
@@ -89,12 +96,14 @@ TEST_F(SetupRules, NoEditReachesSlotZeroOrASlotOutsideTheTable) {
     }
     g.currentPlayer = 0;  // as before the start menu loads
     setup::nameChanged(g, "nobody");
-    setup::colourChosen(g, 2);
+    setup::colourChosen(game, 2);
     EXPECT_EQ(g.PlayerTable[0].leader, "None");
     EXPECT_EQ(g.PlayerTable[0].colourName, "BLACK");
     setup::chooseSlot(g, 3);
-    setup::colourChosen(g, 8);  // no such entry
+    setup::colourChosen(game, 8);  // no such entry
     EXPECT_EQ(g.PlayerTable[3].colourName, "GREEN");
+    EXPECT_EQ(game.world.slotFlag[3], FlagColour::Green);
+    EXPECT_EQ(game.world.slotFlag[0], FlagColour::Nobody);
 }
 
 TEST_F(SetupRules, StartKeepsTheLastNumberOfPlayersAndPaysSlotsOneToEight) {

@@ -2,106 +2,118 @@
 
 #include <vector>
 
-#include "core/GameState.h"
 #include "core/TurnCycle.h"
+#include "map/rules/Galaxy.h"
+#include "map/rules/Selection.h"
 
 using namespace sv;
 
 namespace {
 
-// Records what END TURN asks of the map; the flags it reads from the world.
-struct FakeView : TurnView {
-    explicit FakeView(const World& w) : world(w) {}
-    const World& world;
-    std::vector<int> years;
-    std::array<int, kPlanets> flagShown{};  // -1 hidden, 1 shown, 0 untouched
-    std::vector<std::string> prompts;
-    std::optional<std::string> answer = std::string("Home");
-    int headerRefreshes = 0, clears = 0;
-
-    void showYear(int y) override { years.push_back(y); }
-    void flagChanged(int i) override { flagShown[i] = world.flagVisible[i] ? 1 : -1; }
-    std::optional<std::string> askHomePlanetName(const std::string& preset) override {
-        prompts.push_back(preset);
-        return answer;
-    }
-    void refreshHeader() override { ++headerRefreshes; }
-    void clearSelection() override { ++clears; }
-};
-
-// A game as play begins: defaults, START, world defaults, player 1 named.
-GameState newGame(int players) {
-    GameState g;
+// A game as play begins: defaults, START, world defaults, the galaxy
+// settled, player 1's home planet named.
+Game newGame(int players) {
+    Game game;
+    GameState& g = game.state;
     loadPlayerDefaults(g);
     g.numPlayers = static_cast<int16>(players);
     startGame(g);
     setWorldDefaults(g);
-    g.PlayerTable[1].homeNamed = true;
-    g.mapGenerated = true;
-    return g;
+    settleGalaxy(g);
+    nameHomePlanet(g, 1, [](const std::string& preset) { return preset; });
+    return game;
 }
+
+// END TURN as the map plays it: the turn, then the new player's home planet
+// named if it has no name yet. Keeps the presets the prompt showed.
+struct Turns {
+    std::vector<std::string> prompts;
+    std::optional<std::string> answer = std::string("Home");
+    TurnReport end(Game& game) {
+        const TurnReport r = endTurn(game);
+        nameHomePlanet(game.state, r.player, [this](const std::string& preset) {
+            prompts.push_back(preset);
+            return answer;
+        });
+        return r;
+    }
+};
 
 }  // namespace
 
 TEST(TurnCycle, ThreePlayersRotateAndTheYearAdvancesAfterTheLast) {
-    GameState g = newGame(3);
-    World w;
-    FakeView view(w);
-    struct Step { int player; int year; };
-    for (Step expected : {Step{2, 2100}, {3, 2100}, {1, 2101}, {2, 2101}}) {
-        endTurn(g, w, view);
-        EXPECT_EQ(g.currentPlayer, expected.player);
-        EXPECT_EQ(g.gameYear, expected.year);
+    Game game = newGame(3);
+    Turns turns;
+    struct Step { int player; int year; bool newYear; };
+    for (Step expected : {Step{2, 2100, false}, {3, 2100, false}, {1, 2101, true}, {2, 2101, false}}) {
+        const TurnReport r = turns.end(game);
+        EXPECT_EQ(game.state.currentPlayer, expected.player);
+        EXPECT_EQ(r.player, expected.player);
+        EXPECT_EQ(game.state.gameYear, expected.year);
+        EXPECT_EQ(r.newYear, expected.newYear);
     }
-    EXPECT_EQ(view.years, std::vector<int>{2101});
-    EXPECT_EQ(view.headerRefreshes, 4);
-    EXPECT_EQ(view.clears, 4);
+    EXPECT_EQ(turns.prompts, (std::vector<std::string>{"Terra Prime", "Nova Gaia"}));
 }
 
 TEST(TurnCycle, OnePlayerAdvancesTheYearAndGrowsEveryTurn) {
-    GameState g = newGame(1);
-    World w;
-    FakeView view(w);
-    endTurn(g, w, view);
-    endTurn(g, w, view);
-    EXPECT_EQ(g.currentPlayer, 1);
-    EXPECT_EQ(g.gameYear, 2102);
-    EXPECT_EQ(g.PlayerTable[1].money, 1200);
-    EXPECT_TRUE(view.prompts.empty());
+    Game game = newGame(1);
+    Turns turns;
+    turns.end(game);
+    turns.end(game);
+    EXPECT_EQ(game.state.currentPlayer, 1);
+    EXPECT_EQ(game.state.gameYear, 2102);
+    EXPECT_EQ(game.state.PlayerTable[1].money, 1200);
+    EXPECT_TRUE(turns.prompts.empty());
 }
 
 TEST(TurnCycle, SecondPlayerStartsWith1100AndIsAskedOnceForTheHomePlanet) {
-    GameState g = newGame(2);
-    World w;
-    FakeView view(w);
-    view.answer = std::string("Blue Haven");
-    endTurn(g, w, view);
+    Game game = newGame(2);
+    GameState& g = game.state;
+    // Player 1's own planet selected and marked.
+    markBody(game, {MapBody::Kind::Planet, 0});
+    ASSERT_EQ(g.selectedPlanet, 0);
+    Turns turns;
+    turns.answer = std::string("Blue Haven");
+    turns.end(game);
     EXPECT_EQ(g.PlayerTable[2].money, 1100);
-    ASSERT_EQ(view.prompts, std::vector<std::string>{"Terra Prime"});
+    ASSERT_EQ(turns.prompts, std::vector<std::string>{"Terra Prime"});
     EXPECT_EQ(g.PlanetTable[1].name, "Blue Haven");
     EXPECT_TRUE(g.PlayerTable[2].homeNamed);
-    // Only player 2's flag is shown; player 1's planet is untouched.
-    EXPECT_EQ(view.flagShown[1], 1);
-    EXPECT_EQ(view.flagShown[0], -1);
+    // Only player 2's flag flies; player 1's planet is untouched.
+    EXPECT_TRUE(game.world.flagVisible[1]);
+    EXPECT_FALSE(game.world.flagVisible[0]);
     EXPECT_EQ(g.PlayerTable[1].money, 1000);
-    EXPECT_EQ(g.selectedPlanet, -1);  // untouched by the rules: the view clears it
+    // The turn leaves nothing selected or marked.
+    EXPECT_EQ(g.selectedPlanet, -1);
+    EXPECT_EQ(game.marked, MapBody{});
 
-    endTurn(g, w, view);
-    endTurn(g, w, view);
-    EXPECT_EQ(view.prompts.size(), 1u);
+    turns.end(game);
+    turns.end(game);
+    EXPECT_EQ(turns.prompts.size(), 1u);
     // Players above the number in play never grow.
     EXPECT_EQ(g.PlayerTable[3].money, 1000);
     EXPECT_EQ(g.PlanetTable[2].population, 100);
 }
 
 TEST(TurnCycle, CancellingThePromptLeavesAnEmptyName) {
-    GameState g = newGame(2);
-    World w;
-    FakeView view(w);
-    view.answer = std::nullopt;
-    endTurn(g, w, view);
-    EXPECT_EQ(g.PlanetTable[1].name, "");
-    EXPECT_TRUE(g.PlayerTable[2].homeNamed);
+    Game game = newGame(2);
+    Turns turns;
+    turns.answer = std::nullopt;
+    turns.end(game);
+    EXPECT_EQ(game.state.PlanetTable[1].name, "");
+    EXPECT_TRUE(game.state.PlayerTable[2].homeNamed);
+}
+
+TEST(TurnCycle, AHomePlanetIsNamedOnceAndOnlyByAPlayerInTheTable) {
+    Game game = newGame(2);
+    int asked = 0;
+    auto ask = [&](const std::string&) -> std::optional<std::string> { ++asked; return "X"; };
+    EXPECT_FALSE(nameHomePlanet(game.state, 1, ask));  // named as the galaxy was settled
+    for (int outside : {0, -1, 9, 32767}) EXPECT_FALSE(nameHomePlanet(game.state, outside, ask)) << outside;
+    EXPECT_TRUE(nameHomePlanet(game.state, 2, ask));
+    EXPECT_FALSE(nameHomePlanet(game.state, 2, ask));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(game.state.PlanetTable[homePlanetOf(2)].name, "X");
 }
 
 TEST(TurnCycle, GrowthOrderAndResidencesCap) {
@@ -135,18 +147,18 @@ TEST(TurnCycle, GrowthOrderAndResidencesCap) {
 }
 
 TEST(TurnCycle, NegativeIncomeLowersMoney) {
-    GameState g = newGame(1);
+    Game game = newGame(1);
+    GameState& g = game.state;
     g.PlanetTable[0].population = 10;
     g.PlanetTable[0].foodSurplus = -40;
-    World w;
-    FakeView view(w);
-    endTurn(g, w, view);
+    endTurn(game);
     EXPECT_EQ(g.PlanetTable[0].income, -30);
     EXPECT_EQ(g.PlayerTable[1].money, 970);
 }
 
 TEST(TurnCycle, FiguresSaturateAtBothBounds) {
-    GameState g = newGame(1);
+    Game game = newGame(1);
+    GameState& g = game.state;
     Planet& p = g.PlanetTable[0];
     p.residences() = 32760;
     p.order[Residences] = 100;
@@ -157,9 +169,7 @@ TEST(TurnCycle, FiguresSaturateAtBothBounds) {
     p.labs() = -100;
     g.PlayerTable[1].money = 32000;
     g.gameYear = 32767;
-    World w;
-    FakeView view(w);
-    endTurn(g, w, view);
+    endTurn(game);
     EXPECT_EQ(p.residences(), 32767);
     EXPECT_EQ(p.population, 32767);
     EXPECT_EQ(p.mines(), 32767);
@@ -171,7 +181,7 @@ TEST(TurnCycle, FiguresSaturateAtBothBounds) {
     p.population = -32000;
     p.order[Residences] = 0;
     g.PlayerTable[1].money = -32000;
-    endTurn(g, w, view);
+    endTurn(game);
     EXPECT_EQ(p.population, -32768);
     EXPECT_EQ(g.PlayerTable[1].money, -32768);
 }

@@ -28,7 +28,7 @@ using namespace sv;
 using namespace sv::save;
 using sv::testing::playedGame;
 using sv::testing::playTurn;
-using sv::testing::ScriptedTurnView;
+using sv::testing::ScriptedNames;
 
 namespace {
 
@@ -101,17 +101,15 @@ TEST(SavedGame, RoundTripKeepsEveryFieldAndTheNextTurnAgrees) {
     EXPECT_TRUE(*loaded.game == played);
 
     // The same figures after the next END TURN in both.
-    GameState a = played.state, b = loaded.game->state;
-    World wa = played.map, wb = loaded.game->map;
-    ScriptedTurnView va, vb;
-    va.names = vb.names = {"Late"};
+    Game a{played.state, played.map, {}}, b{loaded.game->state, loaded.game->map, {}};
+    ScriptedNames na{{"Late"}}, nb{{"Late"}};
     for (int t = 0; t < 4; ++t) {
-        playTurn(a, wa, va, t);
-        playTurn(b, wb, vb, t);
+        playTurn(a, na, t);
+        playTurn(b, nb, t);
     }
-    EXPECT_TRUE(a == b);
-    EXPECT_TRUE(wa == wb);
-    EXPECT_NE(a.PlayerTable[1].money, played.state.PlayerTable[1].money);
+    EXPECT_TRUE(a.state == b.state);
+    EXPECT_TRUE(a.world == b.world);
+    EXPECT_NE(a.state.PlayerTable[1].money, played.state.PlayerTable[1].money);
 
     // Writing what was read gives the same bytes.
     EXPECT_EQ(encode(*loaded.game), file);

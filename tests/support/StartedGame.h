@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/GameFlow.h"
-#include "core/GameState.h"
-#include "core/World.h"
+#include "core/Game.h"
+#include "platform/GameTimer.h"
 #include "support/ModalResponder.h"
 
 // The flow as the tests run it: the intro on a simulated clock, silent.
@@ -25,6 +25,16 @@ inline sv::GameFlow::Options testFlowOptions(QSize screen = QSize(800, 600),
     return o;
 }
 
+// The map's music poll, which the flow runs.
+inline sv::GameTimer* musicPoll(sv::GameFlow& flow) {
+    return flow.findChild<sv::GameTimer*>(QStringLiteral("tmrMusic"));
+}
+// Its interval: 0 while it rests.
+inline int musicPollMs(sv::GameFlow& flow) {
+    sv::GameTimer* poll = musicPoll(flow);
+    return poll ? poll->interval() : -1;
+}
+
 struct GameSetup {
     int players = 2;
     QString homeName = QStringLiteral("New Earth");
@@ -32,21 +42,19 @@ struct GameSetup {
     QRect workArea;  // the part of the screen that desktop panels leave; the whole screen when empty
     sv::MapWindow::ColonyOpener openColony;  // what ENTER opens; the colony screen when empty
     // Runs after the starting values are set, before the map shows.
-    std::function<void(sv::MapWindow&)> beforeShown;
+    std::function<void(sv::GameFlow&)> beforeShown;
     sv::save::Autosave::Writer autosaveWriter;  // writeFile when empty
 };
 
 class StartedGame {
 public:
     explicit StartedGame(GameSetup setup = {}) {
-        sv::game() = sv::GameState{};
-        sv::world() = sv::World{};
         sv::GameFlow::Options options = testFlowOptions(setup.screen, std::move(setup.openColony));
         options.autosaveWriter = std::move(setup.autosaveWriter);
         options.workArea = setup.workArea;
         flow_ = std::make_unique<sv::GameFlow>(std::move(options));
         flow_->openWithoutIntro(setup.players);
-        if (setup.beforeShown) setup.beforeShown(flow_->map());
+        if (setup.beforeShown) setup.beforeShown(*flow_);
         ModalResponder responder;
         responder.then(ModalResponder::answer(setup.homeName));
         flow_->show();
@@ -56,6 +64,9 @@ public:
 
     sv::GameFlow& flow() { return *flow_; }
     sv::MapWindow& map() { return flow_->map(); }
+    // The game being played, and its state.
+    sv::Game& game() { return flow_->game(); }
+    sv::GameState& state() { return flow_->game().state; }
     // Whether the home-planet prompt came and was answered, and what start-up showed.
     bool named() const { return named_; }
     const std::vector<SeenBox>& seen() const { return seen_; }

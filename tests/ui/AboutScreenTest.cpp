@@ -104,10 +104,10 @@ qint64 area(const QRegion& r) {
 }  // namespace
 
 TEST(AboutScreen, OverTheStartMenuTheTitleKeepsItOpenTheCreditsCloseIt) {
-    game() = GameState{};
+    Game game;
     RecordingMediaControl recorder;
     ScopedMediaControl scoped{recorder};
-    StartMenu menu(nullptr, QSize(800, 600), true);
+    StartMenu menu(nullptr, game, QSize(800, 600), true);
     menu.show();
     bool openAfterTitleClick = false, closedByCredits = false;
     QRect place;
@@ -132,7 +132,7 @@ TEST(AboutScreen, OverTheStartMenuTheTitleKeepsItOpenTheCreditsCloseIt) {
     // The start menu goes on as it was, with its music.
     EXPECT_TRUE(menu.isVisible());
     EXPECT_TRUE(menu.findChild<QWidget*>(QStringLiteral("fraMain"))->isVisible());
-    EXPECT_EQ(menu.musicTimer()->interval(), 100);
+    EXPECT_EQ(menu.findChild<GameTimer*>(QStringLiteral("tmrMusic"))->interval(), 100);
     // Nothing stopped or restarted the music meanwhile.
     EXPECT_EQ(std::count(recorder.commands.begin(), recorder.commands.end(), "close all"), 0);
 }
@@ -151,7 +151,7 @@ TEST(AboutScreen, FromTheMapAClickOnTheWindowOrItsBorderClosesIt) {
         ASSERT_TRUE(step.ran());
         EXPECT_TRUE(closed) << where.x() << "," << where.y();
     }
-    EXPECT_EQ(map.musicTimer()->interval(), 100);
+    EXPECT_EQ(musicPollMs(started.flow()), 100);
 }
 
 TEST(AboutScreen, TitleGrowsInsideTheWindowStarsTwinkleCreditsScrollColoursChange) {

@@ -35,7 +35,7 @@ TEST(ColonyFlow, ATurnFromTheMapThroughEveryColonyScreen) {
     QWidget* planet0 = child<QWidget>(&map, "imgPlanet(0)");
     ASSERT_NE(planet0, nullptr);
     QTest::mouseClick(planet0, Qt::LeftButton, {}, planet0->rect().center());
-    ASSERT_EQ(game().selectedPlanet, 0);
+    ASSERT_EQ(started.state().selectedPlanet, 0);
     const QString description = labelText(&map, "lblSelect");
 
     QPoint colonyPlace;
@@ -69,7 +69,7 @@ TEST(ColonyFlow, ATurnFromTheMapThroughEveryColonyScreen) {
     EXPECT_EQ(colonyPlace, QPoint(12, 47));
     EXPECT_EQ(colonyDescription, description);
 
-    Planet& home = game().PlanetTable[0];
+    Planet& home = started.state().PlanetTable[0];
     EXPECT_EQ(home.mineWorkers, 19);
     EXPECT_EQ(home.foodProduced, 100);
     EXPECT_EQ(home.foodSurplus, 0);
@@ -86,12 +86,12 @@ TEST(ColonyFlow, ATurnFromTheMapThroughEveryColonyScreen) {
     click(&map, "cmdEndTurn");
     EXPECT_TRUE(turns.finished());
     EXPECT_EQ(labelText(&map, "lblLeader"), "Gen. Michaels");
-    EXPECT_EQ(game().selectedPlanet, -1);
+    EXPECT_EQ(started.state().selectedPlanet, -1);
     click(&map, "cmdEndTurn");
     EXPECT_EQ(labelText(&map, "lblLeader"), "Cmdr. Adrian");
     EXPECT_EQ(home.farms(), 53);
     EXPECT_EQ(home.residences(), 102);
     EXPECT_EQ(home.population, 100);
-    EXPECT_EQ(game().PlayerTable[1].money, 1100);
+    EXPECT_EQ(started.state().PlayerTable[1].money, 1100);
     EXPECT_EQ(labelText(&map, "lblMoney"), "1100");
 }

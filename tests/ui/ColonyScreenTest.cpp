@@ -40,25 +40,25 @@ TEST(ScreenFrame, EveryScreenStandsOverTheMapAreaInItsFrame) {
     };
     // 172.5 twips is 11.5 pixels and rounds to 12; 697.5 to 47; 1357.5 to 91.
     const Case cases[] = {
-        {"frmColony", [](FakeMap& m) { return std::make_unique<ColonyScreen>(nullptr, m); },
+        {"frmColony", [](FakeMap& m) { return std::make_unique<ColonyScreen>(nullptr, m.game, m); },
          QSize(604, 507), QPoint(12, 47), "lblName"},
-        {"frmProduct", [](FakeMap& m) { return std::make_unique<ProductionScreen>(nullptr, m); },
+        {"frmProduct", [](FakeMap& m) { return std::make_unique<ProductionScreen>(nullptr, m.game, m); },
          QSize(604, 419), QPoint(12, 91), "lblTitle"},
-        {"frmBuild", [](FakeMap& m) { return std::make_unique<ConstructionScreen>(nullptr, m); },
+        {"frmBuild", [](FakeMap& m) { return std::make_unique<ConstructionScreen>(nullptr, m.game, m); },
          QSize(604, 419), QPoint(12, 91), "lblTitle"},
-        {"frmResearch", [](FakeMap& m) { return std::make_unique<ResearchScreen>(nullptr, m); },
+        {"frmResearch", [](FakeMap& m) { return std::make_unique<ResearchScreen>(nullptr, m.game, m); },
          QSize(604, 419), QPoint(12, 91), "lblTitle"},
-        {"frmArmy", [](FakeMap& m) { return std::make_unique<ArmyScreen>(nullptr, m); },
+        {"frmArmy", [](FakeMap& m) { return std::make_unique<ArmyScreen>(nullptr, m.game, m); },
          QSize(604, 419), QPoint(12, 91), "lblTitle"},
-        {"frmFleet", [](FakeMap& m) { return std::make_unique<FleetScreen>(nullptr, m); },
+        {"frmFleet", [](FakeMap& m) { return std::make_unique<FleetScreen>(nullptr, m.game, m); },
          QSize(604, 419), QPoint(12, 91), "lblTitle"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Planet& p = startingColony();
-        p.productionPoints = 20;
-        game().PlayerTable[1].colour = rgb(200, 40, 10);
         FakeMap map;
+        Planet& p = startingColony(map.game);
+        p.productionPoints = 20;
+        map.game.state.PlayerTable[1].colour = rgb(200, 40, 10);
         std::unique_ptr<ScreenFrame> screen = c.make(map);
         EXPECT_EQ(screen->objectName(), QString::fromUtf8(c.name));
         EXPECT_TRUE(screen->windowFlags() & Qt::FramelessWindowHint);
@@ -87,9 +87,9 @@ TEST(ScreenFrame, EveryScreenStandsOverTheMapAreaInItsFrame) {
 }
 
 TEST(ColonyScreen, StartingColonyShowsItsFigures) {
-    startingColony();
     FakeMap map;
-    ColonyScreen screen(nullptr, map);
+    startingColony(map.game);
+    ColonyScreen screen(nullptr, map.game, map);
     screen.show();
     EXPECT_EQ(sliderValues(&screen, 5), (std::vector<int>{50, 20, 20, 10, 0}));
     const int maxima[] = {50, 20, 20, 10, 10};
@@ -118,13 +118,13 @@ TEST(ColonyScreen, StartingColonyShowsItsFigures) {
 // Stored figures outside a slider's range show at the nearer end of it, and
 // CLOSE then stores what the sliders show: the figures stay within range.
 TEST(ColonyScreen, StoredCountsOutsideTheRangeShowClampedAndCloseStoresThem) {
-    Planet& p = startingColony();
+    FakeMap map;
+    Planet& p = startingColony(map.game);
     p.farms() = 40;         // 50 farm workers on 40 farms
     p.mines() = -3;         // no mines: hidden slider, range 0..10
     p.mineWorkers = 15;
     p.labWorkers = -4;
-    FakeMap map;
-    ColonyScreen screen(nullptr, map);
+    ColonyScreen screen(nullptr, map.game, map);
     screen.show();
     EXPECT_EQ(sliderValues(&screen, 5), (std::vector<int>{40, 10, 20, 0, 0}));
     EXPECT_FALSE(slider(&screen, 1)->isVisible());
@@ -142,11 +142,11 @@ TEST(ColonyScreen, StoredCountsOutsideTheRangeShowClampedAndCloseStoresThem) {
 }
 
 TEST(ColonyScreen, LargeFarmFiguresSaturateInsteadOfWrapping) {
-    Planet& p = startingColony();
+    FakeMap map;
+    Planet& p = startingColony(map.game);
     p.farms() = 20000;
     p.farmWorkers = 20000;
-    FakeMap map;
-    ColonyScreen screen(nullptr, map);
+    ColonyScreen screen(nullptr, map.game, map);
     screen.show();
     EXPECT_EQ(labelText(&screen, "lblFoodProd"), "32767");
     ModalDriver noQuestion(2000);
@@ -203,10 +203,10 @@ TEST(Rebalancing, PlayersMovesOnBothScreens) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Planet& p = startingColony();
+        FakeMap map;
+        Planet& p = startingColony(map.game);
         p.productionPoints = 20;
         c.setUp(p);
-        FakeMap map;
         const std::unique_ptr<ScreenFrame> screen = showSliderScreen(c.production, map);
         QTest::keyClick(slider(screen.get(), c.k), c.key);
         EXPECT_EQ(sliderValues(screen.get(), static_cast<int>(c.after.size())), c.after);
@@ -229,10 +229,10 @@ TEST(ColonyScreen, CloseAsksAboutFoodShortage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Planet& p = startingColony();
-        p.population = c.population;
         FakeMap map;
-        ColonyScreen screen(nullptr, map);
+        Planet& p = startingColony(map.game);
+        p.population = c.population;
+        ColonyScreen screen(nullptr, map.game, map);
         screen.show();
         QTest::keyClick(slider(&screen, 2), Qt::Key_Left);  // factories 19, not yet stored
         ModalDriver driver(c.answers.empty() ? 2000 : 10000);
@@ -259,9 +259,9 @@ TEST(ColonyScreen, CloseAsksAboutFoodShortage) {
 }
 
 TEST(ColonyScreen, ProductionKeepsMovesAndResearchRestoresTheStoredCounts) {
-    Planet& p = startingColony();
     FakeMap map;
-    ColonyScreen screen(nullptr, map);
+    Planet& p = startingColony(map.game);
+    ColonyScreen screen(nullptr, map.game, map);
     screen.show();
     QTest::keyClick(slider(&screen, 0), Qt::Key_PageDown);  // farms 45
     QTest::keyClick(slider(&screen, 4), Qt::Key_Right);     // draft 1
@@ -282,7 +282,7 @@ TEST(ColonyScreen, ProductionKeepsMovesAndResearchRestoresTheStoredCounts) {
     EXPECT_EQ(sliderValues(&screen, 5), (std::vector<int>{45, 20, 20, 10, 1}));
 
     QTest::keyClick(slider(&screen, 1), Qt::Key_PageDown);  // mines 15, not stored
-    game().current().money = 1234;
+    map.game.state.current().money = 1234;
     {
         ModalDriver driver;
         driver.press("frmResearch", "cmdAccept");
@@ -296,9 +296,9 @@ TEST(ColonyScreen, ProductionKeepsMovesAndResearchRestoresTheStoredCounts) {
 }
 
 TEST(ColonyScreen, AccessKeysPressTheButtons) {
-    startingColony();
     FakeMap map;
-    ColonyScreen screen(nullptr, map);
+    startingColony(map.game);
+    ColonyScreen screen(nullptr, map.game, map);
     screen.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
     {
@@ -318,8 +318,8 @@ TEST(ColonyScreen, AccessKeysPressTheButtons) {
 }
 
 TEST(ColonyScreen, EntryPointRunsTheScreenAndActivatesTheMap) {
-    Planet& p = startingColony();
     FakeMap map;
+    Planet& p = startingColony(map.game);
     QWidget mapWindow;
     mapWindow.resize(800, 600);
     mapWindow.show();
@@ -331,7 +331,7 @@ TEST(ColonyScreen, EntryPointRunsTheScreenAndActivatesTheMap) {
         click(w, "cmdClose");
     });
     driver.answer(QMessageBox::Yes);
-    openColonyScreen(&mapWindow, map, activation);
+    openColonyScreen(&mapWindow, map.game, map, activation);
     EXPECT_TRUE(driver.finished());
     EXPECT_EQ(driver.opened, (QStringList{"frmColony", "messageBox"}));
     EXPECT_EQ(activation.count, 1);

@@ -23,8 +23,8 @@ QSlider* slider(QWidget* screen, int i, const char* name = "sldWorkers") {
 }
 
 // Colony 0 as the Production button leaves it: 20 production points.
-Planet& producingColony() {
-    Planet& p = startingColony();
+Planet& producingColony(Game& game) {
+    Planet& p = startingColony(game);
     p.productionPoints = 20;
     return p;
 }
@@ -47,11 +47,11 @@ TEST(ProductionScreen, RowsShowTheirBoundingFigures) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Planet& p = producingColony();
+        FakeMap map;
+        Planet& p = producingColony(map.game);
         p.skyDocks() = static_cast<int16>(c.skyDocks);
         p.fleetStations() = static_cast<int16>(c.fleetStations);
-        FakeMap map;
-        ProductionScreen screen(nullptr, map);
+        ProductionScreen screen(nullptr, map.game, map);
         screen.show();
         const char* countNames[] = {"lblConstruct", "lblMarkets", "lblTrainCens", "lblShipYards"};
         for (int i = 0; i < 4; ++i) {
@@ -70,12 +70,12 @@ TEST(ProductionScreen, RowsShowTheirBoundingFigures) {
 TEST(ProductionScreen, WithoutPointsShowsNoFiguresYetMovesAndDoneStillWork) {
     for (int points : {0, -5}) {
         SCOPED_TRACE(points);
-        Planet& p = producingColony();
+        FakeMap map;
+        Planet& p = producingColony(map.game);
         p.productionPoints = static_cast<int16>(points);
         p.constructionAlloc = 3;
         p.marketAlloc = 4;
-        FakeMap map;
-        ProductionScreen screen(nullptr, map);
+        ProductionScreen screen(nullptr, map.game, map);
         screen.show();
         EXPECT_EQ(screen.background(), kButtonFace);
         for (const char* name : {"lblConstruct", "lblMarkets", "lblTrainCens", "lblShipYards",
@@ -115,10 +115,10 @@ TEST(ProductionScreen, EachButtonStoresItsAllocations) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        Planet& p = producingColony();
-        p.fleetStations() = 10;
         FakeMap map;
-        ProductionScreen screen(nullptr, map);
+        Planet& p = producingColony(map.game);
+        p.fleetStations() = 10;
+        ProductionScreen screen(nullptr, map.game, map);
         screen.show();
         QTest::keyClick(slider(&screen, 0), Qt::Key_PageUp);
         QTest::keyClick(slider(&screen, 1), Qt::Key_Right);
@@ -146,12 +146,12 @@ TEST(ProductionScreen, EachButtonStoresItsAllocations) {
 // Allocations outside the sliders' ranges show at the nearer end; Done then
 // stores what the sliders show.
 TEST(ProductionScreen, AllocationsOutsideTheRangeShowClamped) {
-    Planet& p = producingColony();
+    FakeMap map;
+    Planet& p = producingColony(map.game);
     p.constructionAlloc = 30;  // more than the 20 points left after fewer factory workers
     p.marketAlloc = -5;
     p.shipyardAlloc = 15;      // hidden slider: no fleet stations, range 0..10
-    FakeMap map;
-    ProductionScreen screen(nullptr, map);
+    ProductionScreen screen(nullptr, map.game, map);
     screen.show();
     EXPECT_EQ(slider(&screen, 0)->value(), 20);
     EXPECT_EQ(slider(&screen, 1)->value(), 0);
@@ -169,9 +169,9 @@ TEST(ProductionScreen, AllocationsOutsideTheRangeShowClamped) {
 }
 
 TEST(ProductionScreen, AccessKeysOpenTheSubScreens) {
-    producingColony();
     FakeMap map;
-    ProductionScreen screen(nullptr, map);
+    producingColony(map.game);
+    ProductionScreen screen(nullptr, map.game, map);
     screen.show();
     ModalDriver driver;
     driver.press("frmBuild", "cmdClose").press("frmArmy", "cmdClose").press("frmFleet", "cmdBuild");
@@ -189,12 +189,12 @@ TEST(ProductionScreen, AccessKeysOpenTheSubScreens) {
 }
 
 TEST(ConstructionScreen, OpensWithTheOrdersAndBudgetInSignPosition) {
-    Planet& p = producingColony();
+    FakeMap map;
+    Planet& p = producingColony(map.game);
     p.constructionAlloc = 20;
     p.order[Farms] = 5;
     p.order[MissileSilos] = -3;
-    FakeMap map;
-    ConstructionScreen screen(nullptr, map);
+    ConstructionScreen screen(nullptr, map.game, map);
     screen.show();
     EXPECT_EQ(labelText(&screen, "lblResources"), " 20");
     EXPECT_EQ(child<QLineEdit>(&screen, "txtBuild(0)")->text(), " 0");
@@ -244,13 +244,13 @@ TEST(ConstructionScreen, BuildStoresOrdersThatFitOrRefusesWithAMessage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Planet& p = producingColony();
+        FakeMap map;
+        Planet& p = producingColony(map.game);
         p.constructionAlloc = static_cast<int16>(c.budget);
         p.order[Farms] = 7;  // standing orders from an earlier BUILD
         p.order[MissileSilos] = -2;
         const auto before = p.order;
-        FakeMap map;
-        ConstructionScreen screen(nullptr, map);
+        ConstructionScreen screen(nullptr, map.game, map);
         screen.show();
         // Begin from a clean sheet: every box 0 unless typed.
         for (int i = 0; i < kStructures; ++i) type(&screen, QStringLiteral("txtBuild(%1)").arg(i), "0");
@@ -281,11 +281,11 @@ TEST(ConstructionScreen, BuildStoresOrdersThatFitOrRefusesWithAMessage) {
 }
 
 TEST(ResearchScreen, CategoriesSwitchFramesAndNothingIsStored) {
-    producingColony();
-    const auto before = allFigures(game());
     FakeMap map;
+    producingColony(map.game);
+    const auto before = allFigures(map.game.state);
     {
-        ResearchScreen screen(nullptr, map);
+        ResearchScreen screen(nullptr, map.game, map);
         screen.show();
         auto* civil = child<QGroupBox>(&screen, "fraCivil");
         auto* military = child<QGroupBox>(&screen, "fraMilitary");
@@ -323,13 +323,13 @@ TEST(ResearchScreen, CategoriesSwitchFramesAndNothingIsStored) {
         click(&screen, "cmdAccept");
         EXPECT_FALSE(screen.isVisible());
     }
-    EXPECT_EQ(allFigures(game()), before);
-    ResearchScreen again(nullptr, map);
+    EXPECT_EQ(allFigures(map.game.state), before);
+    ResearchScreen again(nullptr, map.game, map);
     again.show();
     EXPECT_EQ(slider(&again, 2, "sldResearch")->value(), 0);
     click(&again, "cmdClose");
     EXPECT_FALSE(again.isVisible());
-    EXPECT_EQ(allFigures(game()), before);
+    EXPECT_EQ(allFigures(map.game.state), before);
 }
 
 TEST(ForcesScreens, ShowTheirRowsAndStoreNothing) {
@@ -345,12 +345,12 @@ TEST(ForcesScreens, ShowTheirRowsAndStoreNothing) {
         std::vector<const char*> leave;
     };
     const Case cases[] = {
-        {"frmArmy", [](FakeMap& m) { return std::make_unique<ArmyScreen>(nullptr, m); },
+        {"frmArmy", [](FakeMap& m) { return std::make_unique<ArmyScreen>(nullptr, m.game, m); },
          "lblTroop", "txtTrain", 2, 12,
          {{2, "Infantry:", false}, {7, "Mech Armor:", false}, {8, "Battle Tanks:", true},
           {12, "Siege Artillery:", true}},
          "Army Training Command", {"cmdBuild", "cmdClose"}},
-        {"frmFleet", [](FakeMap& m) { return std::make_unique<FleetScreen>(nullptr, m); },
+        {"frmFleet", [](FakeMap& m) { return std::make_unique<FleetScreen>(nullptr, m.game, m); },
          "lblShip", "txtShips", 1, 12,
          {{1, "Scout Ships:", false}, {6, "Destroyers:", false}, {7, "Frigates:", true},
           {9, "BattleCruisers:", true}, {12, "Titan Fortresses:", true}},
@@ -359,9 +359,9 @@ TEST(ForcesScreens, ShowTheirRowsAndStoreNothing) {
     for (const Case& c : cases) {
         for (const char* button : c.leave) {
             SCOPED_TRACE(std::string(c.name) + " " + button);
-            producingColony();
-            const auto before = allFigures(game());
             FakeMap map;
+            producingColony(map.game);
+            const auto before = allFigures(map.game.state);
             std::unique_ptr<ScreenFrame> screen = c.make(map);
             screen->show();
             EXPECT_EQ(labelText(screen.get(), "lblTitle"), QString::fromUtf8(c.title));
@@ -382,7 +382,7 @@ TEST(ForcesScreens, ShowTheirRowsAndStoreNothing) {
             }
             click(screen.get(), button);
             EXPECT_FALSE(screen->isVisible());
-            EXPECT_EQ(allFigures(game()), before);
+            EXPECT_EQ(allFigures(map.game.state), before);
         }
     }
 }

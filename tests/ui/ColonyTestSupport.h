@@ -26,7 +26,9 @@
 #include "colony/ResearchScreen.h"
 #include "colony/MapLink.h"
 #include "colony/ProductionScreen.h"
-#include "core/GameState.h"
+#include "core/Game.h"
+#include "map/rules/Galaxy.h"
+#include "map/rules/Selection.h"
 #include "platform/ModalGuard.h"
 
 // Readable QStrings in test failures.
@@ -34,24 +36,14 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace colonytest {
 
-// An 800 x 600 map window with its 2595-twip side panel.
+// An 800 x 600 map window with its 2595-twip side panel, and the game its
+// colony screens work on.
 class FakeMap : public sv::MapLink {
 public:
-    FakeMap() : picture_(64, 32) {
-        picture_.fill(Qt::transparent);
-        QPainter p(&picture_);
-        p.setBrush(QColor(40, 120, 220));
-        p.setPen(Qt::NoPen);
-        p.drawEllipse(QRect(16, 0, 32, 32));
-    }
     int mapWidthTwips() const override { return 12000; }
     int mapHeightTwips() const override { return 9000; }
     int panelWidthTwips() const override { return 2595; }
-    QPixmap selectedPicture() const override { return picture_; }
-    QString selectedDescription() const override { return QStringLiteral("Terran Class Planet"); }
-
-private:
-    QPixmap picture_;
+    sv::Game game;
 };
 
 class CountingActivation : public sv::Activatable {
@@ -62,14 +54,15 @@ public:
 
 // A new game at its start, player 1 (red) on turn, planet 0 selected: 100
 // people, 50 farms, 20 mines, 20 factories, 10 labs and as many workers.
-inline sv::Planet& startingColony() {
-    sv::GameState& g = sv::game();
-    g = sv::GameState{};
+inline sv::Planet& startingColony(sv::Game& game) {
+    game = sv::Game{};
+    sv::GameState& g = game.state;
     sv::loadPlayerDefaults(g);
     sv::startGame(g);
     sv::setWorldDefaults(g);
-    for (sv::Planet& p : g.PlanetTable) p.land = 1000;
-    g.selectedPlanet = 0;
+    sv::settleGalaxy(g);
+    sv::layOutWorld(game.world, sv::MapPlaces{}, g);
+    sv::markBody(game, {sv::MapBody::Kind::Planet, 0});
     return g.PlanetTable[0];
 }
 
@@ -201,26 +194,26 @@ private:
 
 // The colony screen or the production screen (the two with worker sliders),
 // shown over map.
-inline std::unique_ptr<sv::ScreenFrame> showSliderScreen(bool production, sv::MapLink& map) {
+inline std::unique_ptr<sv::ScreenFrame> showSliderScreen(bool production, FakeMap& map) {
     std::unique_ptr<sv::ScreenFrame> screen;
     if (production)
-        screen = std::make_unique<sv::ProductionScreen>(nullptr, map);
+        screen = std::make_unique<sv::ProductionScreen>(nullptr, map.game, map);
     else
-        screen = std::make_unique<sv::ColonyScreen>(nullptr, map);
+        screen = std::make_unique<sv::ColonyScreen>(nullptr, map.game, map);
     screen->show();
     return screen;
 }
 
 // All six colony screens over the starting colony with 20 production points.
 struct AllColonyScreens {
-    AllColonyScreens() { startingColony().productionPoints = 20; }
+    AllColonyScreens() { startingColony(map.game).productionPoints = 20; }
     FakeMap map;
-    sv::ColonyScreen colony{nullptr, map};
-    sv::ProductionScreen production{nullptr, map};
-    sv::ConstructionScreen construction{nullptr, map};
-    sv::ResearchScreen research{nullptr, map};
-    sv::ArmyScreen army{nullptr, map};
-    sv::FleetScreen fleet{nullptr, map};
+    sv::ColonyScreen colony{nullptr, map.game, map};
+    sv::ProductionScreen production{nullptr, map.game, map};
+    sv::ConstructionScreen construction{nullptr, map.game, map};
+    sv::ResearchScreen research{nullptr, map.game, map};
+    sv::ArmyScreen army{nullptr, map.game, map};
+    sv::FleetScreen fleet{nullptr, map.game, map};
     std::vector<QDialog*> all() { return {&colony, &production, &construction, &research, &army, &fleet}; }
 };
 

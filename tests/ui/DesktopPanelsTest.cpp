@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "app/GameFlow.h"
+#include "map/MapPicture.h"
 #include "map/MapWindow.h"
 #include "platform/WindowSystem.h"
 #include "support/ModalResponder.h"
@@ -44,8 +45,6 @@ TEST(DesktopPanels, WindowsThatCoverTheRealScreenAskForTheFullScreen) {
 TEST(DesktopPanels, IntroAndStartMenuCoverTheScreenTheMapTheWorkArea) {
     RecordingMediaControl recorder;
     ScopedMediaControl scoped{recorder};
-    game() = GameState{};
-    world() = World{};
     GameFlow::Options options = testFlowOptions(QSize(800, 600));
     options.workArea = QRect(0, 0, 800, 540);  // a 60-pixel panel at the bottom
     GameFlow flow(options);
@@ -85,12 +84,12 @@ TEST(DesktopPanels, TheMapAndItsSidePanelLieInTheWorkArea) {
     for (const QRect& area : areas) {
         SCOPED_TRACE(::testing::Message() << area.x() << "," << area.y() << " " << area.width() << "x" << area.height());
         // Sized at start-up, before the map shows.
-        StartedGame started(GameSetup{.workArea = area, .beforeShown = [](MapWindow& m) { m.sizeToScreen(); }});
+        StartedGame started(GameSetup{.workArea = area, .beforeShown = [](GameFlow& f) { f.map().sizeToScreen(); }});
         MapWindow& map = started.map();
         ASSERT_TRUE(started.named());
         EXPECT_EQ(map.frameGeometry().topLeft(), area.topLeft());
         EXPECT_EQ(map.size(), area.size());
-        std::vector<QWidget*> parts{map.panel(), map.findChild<QPushButton*>(QStringLiteral("cmdEndTurn")),
+        std::vector<QWidget*> parts{map.findChild<QWidget*>(QStringLiteral("picTools")), map.findChild<QPushButton*>(QStringLiteral("cmdEndTurn")),
                                     map.findChild<QPushButton*>(QStringLiteral("cmdEnter"))};
         for (MapPicture* body : map.findChildren<MapPicture*>())
             if (body->isVisible()) parts.push_back(body);

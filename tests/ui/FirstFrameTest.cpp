@@ -112,8 +112,6 @@ TEST(FirstFrame, TheIntroGoesUpBlackAndBeginsOnceItsContentsFollow) {
 TEST(FirstFrame, TheMapsContentsFollowTheIntrosFirstFrame) {
     RecordingMediaControl recorder;
     ScopedMediaControl scoped{recorder};
-    game() = GameState{};
-    world() = World{};
     GameFlow flow(testFlowOptions(QSize(800, 600)));
     bool mapEmptyAtFrame = false;
     std::unique_ptr<AtFirstExposure> watch;
@@ -123,7 +121,8 @@ TEST(FirstFrame, TheMapsContentsFollowTheIntrosFirstFrame) {
         auto* intro = qobject_cast<QWidget*>(QApplication::activeModalWidget());
         if (!intro || intro->objectName() != QLatin1String("frmIntro") || watch) return;
         watch = std::make_unique<AtFirstExposure>(*intro, [&] {
-            mapEmptyAtFrame = !flow.map().surface() && flow.map().menuBar()->actions().isEmpty();
+            mapEmptyAtFrame = !flow.map().findChild<QWidget*>(QStringLiteral("mapArea")) &&
+                              flow.map().menuBar()->actions().isEmpty();
         });
     });
     find.start();
@@ -134,25 +133,29 @@ TEST(FirstFrame, TheMapsContentsFollowTheIntrosFirstFrame) {
     find.stop();
     ASSERT_TRUE(watch && watch->seen()) << "the intro was not seen before its first frame";
     EXPECT_TRUE(mapEmptyAtFrame) << "the map's contents were made before the intro's first frame";
-    ASSERT_NE(flow.map().surface(), nullptr);
+    ASSERT_NE(flow.map().findChild<QWidget*>(QStringLiteral("mapArea")), nullptr);
     auto* sound = flow.map().findChild<QAction*>(QStringLiteral("mnuSound"));
     ASSERT_NE(sound, nullptr);
     EXPECT_TRUE(sound->isChecked());
-    EXPECT_TRUE(flow.map().music().soundOn);
+    EXPECT_TRUE(flow.savedGame().music.soundOn);
 }
 
-// A map made without its contents and given its music first marks "&Sound"
-// as the music stands when the contents come.
-TEST(FirstFrame, ContentsMadeAfterTheMusicMarkTheSound) {
+// A game given its music before the map is shown marks "&Sound" as the music
+// stands, and the poll runs only with the sound on.
+TEST(FirstFrame, TheSoundMarkFollowsTheMusicOfAGame) {
+    RecordingMediaControl recorder;
+    ScopedMediaControl scoped{recorder};
     for (bool on : {true, false}) {
-        MapWindow map(QSize(800, 600), {}, QRect(), MapWindow::Contents::Later);
-        map.restoreMusic(3, on);
-        EXPECT_EQ(map.surface(), nullptr);
-        map.buildContents();
-        auto* sound = map.findChild<QAction*>(QStringLiteral("mnuSound"));
+        GameFlow flow(testFlowOptions(QSize(800, 600)));
+        flow.openWithoutIntro(1);
+        save::SavedGame saved = flow.savedGame();
+        saved.music = {3, on};
+        flow.restore(saved);
+        auto* sound = flow.map().findChild<QAction*>(QStringLiteral("mnuSound"));
         ASSERT_NE(sound, nullptr);
         EXPECT_EQ(sound->isChecked(), on);
-        map.restMusic();
+        EXPECT_EQ(musicPollMs(flow), on ? 100 : 0);
+        EXPECT_EQ(flow.savedGame().music, (save::MusicSettings{3, on}));
     }
 }
 

@@ -99,8 +99,8 @@ protected:
 }  // namespace
 
 TEST_F(FocusMarkTest, StartMenuAndSetup) {
-    game() = GameState{};
-    StartMenu menu(nullptr, QSize(800, 600), true);
+    Game game;
+    StartMenu menu(nullptr, game, QSize(800, 600), true);
     menu.show();
     EXPECT_EQ(expectMarkOnEveryControl(&menu),
               (QStringList{"cmdIntro", "cmdNew", "cmdLoad", "cmdAbout", "cmdQuit"}));

@@ -12,8 +12,10 @@
 #include "intro/IntroWindow.h"
 #include "map/MapWindow.h"
 #include "map/rules/MapKeys.h"
+#include "map/rules/Selection.h"
 #include "platform/FocusMark.h"
 #include "support/RecordingMediaControl.h"
+#include "support/MapProbe.h"
 #include "support/StartedGame.h"
 
 using namespace sv;
@@ -37,6 +39,13 @@ bool tabTo(const QString& name) {
     return focusedName() == name;
 }
 
+// Out of the map and back onto the same body: the letters typed next begin a
+// new name (the pause that does the same is the map rules' to test).
+void newName() {
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    key(Qt::Key_Tab);
+}
+
 void activate(QWidget* w) {
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
@@ -49,7 +58,7 @@ TEST(MapKeyboard, ArrowsTypedNamesSpaceAndEnterOnTheBodies) {
     StartedGame started({.openColony = [&](MapWindow&) { ++opened; }});
     MapWindow& map = started.map();
     activate(&map);
-    const std::vector<MapPicture*>& bodies = map.bodies();
+    const std::vector<MapPicture*> bodies = mapBodies(&map);
     ASSERT_EQ(bodies.size(), std::size_t(kPlanets + kSuns + kAsteroidFields));
 
     // Tab enters the map from END TURN, on the player's home planet, which
@@ -62,12 +71,12 @@ TEST(MapKeyboard, ArrowsTypedNamesSpaceAndEnterOnTheBodies) {
     EXPECT_EQ(focusedName(), "cmdEndTurn");
     key(Qt::Key_Tab);
     ASSERT_EQ(focused(), bodies[0]);
-    EXPECT_EQ(game().selectedPlanet, -1);  // the keyboard alone selects nothing
+    EXPECT_EQ(started.state().selectedPlanet, -1);  // the keyboard alone selects nothing
 
     // Each arrow leads where the map's rule says; Tab then comes back to the
     // body left last.
     std::vector<MapPos> places;
-    for (const MapPicture* b : bodies) places.push_back(b->posTwips());
+    for (int k = 0; k < kBodies; ++k) places.push_back(placeOf(started.game().world, bodyAt(k)));
     struct Arrow { Qt::Key key; Heading heading; };
     const Arrow arrows[] = {{Qt::Key_Right, Heading::Right}, {Qt::Key_Down, Heading::Down},
                             {Qt::Key_Left, Heading::Left}, {Qt::Key_Up, Heading::Up}};
@@ -87,7 +96,7 @@ TEST(MapKeyboard, ArrowsTypedNamesSpaceAndEnterOnTheBodies) {
     const Typed typed[] = {{"new", QStringLiteral("New Earth, your planet")},
                            {"u", QStringLiteral("Unexplored planet")}};
     for (const Typed& t : typed) {
-        QTest::qWait(1100);  // a pause starts a new name
+        newName();
         QTest::keyClicks(focused(), QLatin1String(t.letters));
         auto* body = qobject_cast<MapPicture*>(focused());
         ASSERT_NE(body, nullptr) << t.letters;
@@ -96,35 +105,35 @@ TEST(MapKeyboard, ArrowsTypedNamesSpaceAndEnterOnTheBodies) {
     // A star: its name begins the word before ", star".
     const QString star = bodies[kPlanets]->spoken();
     ASSERT_TRUE(star.endsWith(QStringLiteral(", star"))) << star.toStdString();
-    QTest::qWait(1100);
+    newName();
     QTest::keyClicks(focused(), star.left(star.indexOf(QLatin1Char(','))));
     EXPECT_EQ(qobject_cast<MapPicture*>(focused())->spoken(), star);
 
     // Space on a sun selects it as a click does: the panel names it, no planet is selected.
     key(Qt::Key_Space);
     EXPECT_EQ(child<QLabel>(&map, "lblPName")->text(), star.left(star.indexOf(QLatin1Char(','))));
-    EXPECT_EQ(game().selectedPlanet, -1);
+    EXPECT_EQ(started.state().selectedPlanet, -1);
 
     // Enter on a planet not yet selected selects it; Enter again on the
     // player's own selected planet opens the colony screen.
-    QTest::qWait(1100);
+    newName();
     QTest::keyClicks(focused(), QStringLiteral("new"));
     ASSERT_EQ(focused(), bodies[0]);
     key(Qt::Key_Return);
-    EXPECT_EQ(game().selectedPlanet, 0);
+    EXPECT_EQ(started.state().selectedPlanet, 0);
     EXPECT_EQ(opened, 0);
     key(Qt::Key_Enter);
     EXPECT_EQ(opened, 1);
 
     // An unexplored planet: Enter does what a click does (the panel says
     // "UNEXPLORED", no planet is selected), again and again; nothing opens.
-    QTest::qWait(1100);
+    newName();
     QTest::keyClicks(focused(), QStringLiteral("u"));
     ASSERT_LT(std::find(bodies.begin(), bodies.end(), focused()) - bodies.begin(), kPlanets);
     key(Qt::Key_Return);
     key(Qt::Key_Return);
     EXPECT_EQ(child<QLabel>(&map, "lblSNation")->text(), "UNEXPLORED");
-    EXPECT_EQ(game().selectedPlanet, -1);
+    EXPECT_EQ(started.state().selectedPlanet, -1);
     EXPECT_EQ(opened, 1);
 }
 
@@ -135,12 +144,11 @@ TEST(MapKeyboard, AMouseClickMovesNoKeyboardFocusOntoTheMap) {
     // As shown, the keyboard is on the side panel, not on the map.
     QWidget* before = focused();
     EXPECT_EQ(focusedName(), "cmdEnter");
-    MapPicture* planet = map.bodies()[3];
+    MapPicture* planet = mapBodies(&map)[3];
     QTest::mouseClick(planet, Qt::LeftButton, {}, planet->rect().center());
     EXPECT_EQ(child<QLabel>(&map, "lblSNation")->text(), "UNEXPLORED");
     EXPECT_EQ(focused(), before);
     EXPECT_NE(markedControl(), planet);
-    EXPECT_EQ(map.keyBody(), planet);
     // Tab from END TURN then comes to the body picked last.
     ASSERT_TRUE(tabTo("cmdEndTurn"));
     key(Qt::Key_Tab);
@@ -151,14 +159,14 @@ TEST(MapKeyboard, AFullTurnWithKeysAlone) {
     StartedGame started;  // two players, the real colony screens
     MapWindow& map = started.map();
     activate(&map);
-    Planet& home = game().PlanetTable[0];
+    Planet& home = started.state().PlanetTable[0];
     const int mineWorkers = home.mineWorkers;
 
     ASSERT_TRUE(tabTo("cmdEndTurn"));
     key(Qt::Key_Tab);
-    ASSERT_EQ(focused(), map.bodies()[0]);
+    ASSERT_EQ(focused(), mapBodies(&map)[0]);
     key(Qt::Key_Space);  // select the home planet
-    ASSERT_EQ(game().selectedPlanet, 0);
+    ASSERT_EQ(started.state().selectedPlanet, 0);
 
     bool sliderMoved = false, ordered = false;
     ModalDriver driver;
@@ -206,7 +214,7 @@ TEST(MapKeyboard, AFullTurnWithKeysAlone) {
     // keyboard on the planet: on to END TURN, where player 2 names the home
     // planet with keys too.
     activate(&map);
-    EXPECT_EQ(focused(), map.bodies()[0]);
+    EXPECT_EQ(focused(), mapBodies(&map)[0]);
     ASSERT_TRUE(tabTo("cmdEndTurn"));
     driver.on("inputBox", [](QWidget*) {
         key(Qt::Key_A, Qt::ControlModifier);
@@ -215,12 +223,12 @@ TEST(MapKeyboard, AFullTurnWithKeysAlone) {
     });
     key(Qt::Key_Space);
     EXPECT_TRUE(driver.finished()) << driver.opened.join(',').toStdString();
-    EXPECT_EQ(game().currentPlayer, 2);
+    EXPECT_EQ(started.state().currentPlayer, 2);
     int home2 = -1;
     for (int i = 0; i < kPlanets; ++i)
-        if (game().PlanetTable[i].owner == 2) home2 = i;
+        if (started.state().PlanetTable[i].owner == 2) home2 = i;
     ASSERT_GE(home2, 0);
-    EXPECT_EQ(game().PlanetTable[home2].name, "Far Haven");
+    EXPECT_EQ(started.state().PlanetTable[home2].name, "Far Haven");
 }
 
 TEST(IntroKeys, EscapeSpaceAndReturnActAsAClickOtherKeysDoNothing) {

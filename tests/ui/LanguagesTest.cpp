@@ -76,7 +76,8 @@ int expectTextsFit(QWidget* window) {
 }  // namespace
 
 TEST_P(LanguagesTest, EveryScreensTextsFitAtAReadableSize) {
-    StartMenu menu(nullptr, QSize(800, 600), true);
+    Game game;
+    StartMenu menu(nullptr, game, QSize(800, 600), true);
     EXPECT_GE(expectTextsFit(&menu), 20);
     AboutScreen about(nullptr, QSize(800, 600));
     EXPECT_GE(expectTextsFit(&about), 1);
@@ -90,7 +91,7 @@ TEST_P(LanguagesTest, EveryScreensTextsFitAtAReadableSize) {
 
     StartedGame started;
     // The side panel with a planet, a sun and an asteroid field chosen.
-    started.map().SelectPlanet(0);
+    started.map().contents().selectPlanet(0);
     EXPECT_GE(expectTextsFit(&started.map()), 10);
     for (const char* body : {"imgSun(0)", "imgAsteroid(0)", "imgPlanet(26)"}) {
         auto* picture = started.map().findChild<QWidget*>(QLatin1String(body));
@@ -109,7 +110,7 @@ TEST(Languages, CataloguesAreBuiltInAndReachThePlainCode) {
     EXPECT_EQ(shippedLanguages(), (QStringList{QStringLiteral("de"), QStringLiteral("fr")}));
     ASSERT_TRUE(useLanguage(QStringLiteral("de")));
     EXPECT_EQ(currentLanguage(), QStringLiteral("de"));
-    EXPECT_EQ(QCoreApplication::translate("sv::MapWindow", "END &TURN"), QStringLiteral("&ZUG BEENDEN"));
+    EXPECT_EQ(QCoreApplication::translate("sv::MapView", "END &TURN"), QStringLiteral("&ZUG BEENDEN"));
     EXPECT_EQ(gameText("sv::Selection", "UNEXPLORED"), "UNERFORSCHT");
     // Qt's own words, from the system's catalogue.
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));

@@ -24,16 +24,18 @@ protected:
         // longer than one 100 ms tick for it), so the tests start from the
         // figures start-up left.
         int poll = 0;
-        started = std::make_unique<StartedGame>(GameSetup{.beforeShown = [&](MapWindow& m) {
-            poll = m.musicTimer()->interval();
-            m.musicTimer()->setInterval(0);
+        started = std::make_unique<StartedGame>(GameSetup{.beforeShown = [&](GameFlow& f) {
+            poll = musicPollMs(f);
+            musicPoll(f)->setInterval(0);
         }});
         ASSERT_TRUE(started->named());
         map = &started->map();
         recorder.clear();
-        map->musicTimer()->setInterval(poll);
+        timer()->setInterval(poll);
     }
     QAction* action(const char* name) { return map->findChild<QAction*>(QLatin1String(name)); }
+    GameTimer* timer() { return musicPoll(started->flow()); }
+    int nextTrack() { return started->flow().savedGame().music.track; }
     // The file of every "open" sent so far, in order.
     std::vector<std::string> opened() {
         std::vector<std::string> files;
@@ -54,33 +56,33 @@ protected:
 }  // namespace
 
 TEST_F(MapMusicTest, StartUpRunsThePollWithTheSoundChecked) {
-    EXPECT_EQ(map->musicTimer()->interval(), 100);
+    EXPECT_EQ(timer()->interval(), 100);
     EXPECT_TRUE(action("mnuSound")->isChecked());
-    EXPECT_EQ(map->music().musicTrack, 1);
+    EXPECT_EQ(nextTrack(), 1);
     // The timer really drives the poll: within a few ticks track 1 is opened.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !opened().empty(); }, 1000)) << "no track opened";
     EXPECT_EQ(opened().front(), openBackplay("Dynamic.mid"));
 }
 
 TEST_F(MapMusicTest, MenuTrackThenSoundOffAndOn) {
-    map->musicTimer()->setInterval(0);  // ticks by hand from here on
+    timer()->setInterval(0);  // ticks by hand from here on
     action("mnuFear")->trigger();
     ASSERT_EQ(recorder.commands.size(), 3u);
     EXPECT_EQ(recorder.commands[0], "close all");
     EXPECT_EQ(recorder.commands[1], "open /games/Star vault\\Music\\Fear.mid type sequencer alias Music");
     EXPECT_EQ(recorder.commands[2], "play Music");
-    EXPECT_EQ(map->music().musicTrack, 3);
+    EXPECT_EQ(nextTrack(), 3);
 
     action("mnuSound")->trigger();  // off
     EXPECT_FALSE(action("mnuSound")->isChecked());
-    EXPECT_EQ(map->musicTimer()->interval(), 0);
+    EXPECT_EQ(timer()->interval(), 0);
     EXPECT_EQ(recorder.commands.back(), "close all");
-    EXPECT_EQ(map->music().musicTrack, 0);
+    EXPECT_EQ(nextTrack(), 0);
 
     action("mnuSound")->trigger();  // on again: the cycle starts at track 1
     EXPECT_TRUE(action("mnuSound")->isChecked());
-    EXPECT_EQ(map->musicTimer()->interval(), 100);
-    EXPECT_EQ(map->music().musicTrack, 1);
+    EXPECT_EQ(timer()->interval(), 100);
+    EXPECT_EQ(nextTrack(), 1);
     EXPECT_EQ(opened().back(), "open /games/Star vault\\Music\\Dynamic.mid type sequencer alias Music");
 }
 
@@ -91,7 +93,7 @@ TEST_F(MapMusicTest, ExitAndTheCloseBoxStopTheMusic) {
     EXPECT_EQ(ends, 1);
     ASSERT_FALSE(recorder.commands.empty());
     EXPECT_EQ(recorder.commands.back(), "close all");
-    EXPECT_EQ(map->musicTimer()->interval(), 0);
+    EXPECT_EQ(timer()->interval(), 0);
 
     recorder.clear();
     map->close();

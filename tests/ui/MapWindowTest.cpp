@@ -8,8 +8,11 @@
 #include "core/World.h"
 #include "core/GameState.h"
 #include "app/GameFlow.h"
+#include "map/MapPicture.h"
 #include "map/MapWindow.h"
+#include "map/SidePanel.h"
 #include "platform/Controls.h"
+#include "platform/DrawingSurface.h"
 #include "support/ModalResponder.h"
 #include "support/StartMenuPlayer.h"
 #include "support/StartedGame.h"
@@ -20,8 +23,6 @@ namespace {
 
 class MapWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { game() = GameState{}; }
-
 
     template <class T = QWidget>
     T* find(QWidget* map, const char* name) {
@@ -67,7 +68,7 @@ TEST_F(MapWindowTest, StartUpLaysOutTheGalaxyAndShowsPlayerOne) {
     EXPECT_EQ(seen[0].title, "Name");
     EXPECT_EQ(seen[0].text, "Enter New Planet Name");
     EXPECT_EQ(seen[0].value, "New Earth");
-    EXPECT_EQ(game().PlanetTable[0].name, "Gaia Prime");
+    EXPECT_EQ(flow.game().state.PlanetTable[0].name, "Gaia Prime");
 
     EXPECT_EQ(visibleCount(map, "imgSun", kSuns), 5);
     EXPECT_EQ(visibleCount(map, "imgPlanet", kPlanets), 27);
@@ -81,13 +82,13 @@ TEST_F(MapWindowTest, StartUpLaysOutTheGalaxyAndShowsPlayerOne) {
     EXPECT_EQ(text(map, "lblLeader"), "Cmdr. Adrian");
     EXPECT_EQ(text(map, "lblNation"), "Federation");
     EXPECT_EQ(text(map, "lblMoney"), "1000");
-    EXPECT_EQ(map->panel()->background(), QColor(255, 0, 0));
+    EXPECT_EQ(find<SidePanel>(map, "picTools")->background(), QColor(255, 0, 0));
     // The panel stands at the right edge: left 9255, top 50, height 8150 twips.
-    EXPECT_EQ(map->panel()->geometry(), QRect(617, 3, 173, 543));
+    EXPECT_EQ(find<SidePanel>(map, "picTools")->geometry(), QRect(617, 3, 173, 543));
     EXPECT_EQ(map->size(), QSize(800, 600));
 
     // Each home planet is known to its owner; player 1 also knows planet 1.
-    const GameState& g = game();
+    const GameState& g = flow.game().state;
     for (int k = 1; k <= 8; ++k) EXPECT_TRUE(g.PlanetTable[k - 1].knownBy[k]) << k;
     EXPECT_TRUE(g.PlanetTable[1].knownBy[1]);
     EXPECT_FALSE(g.PlanetTable[2].knownBy[1]);
@@ -97,7 +98,7 @@ TEST_F(MapWindowTest, StartUpLaysOutTheGalaxyAndShowsPlayerOne) {
 
     // The star field stays drawn on the window.
     int stars = 0;
-    const QImage drawing = map->surface()->drawing();
+    const QImage drawing = find<DrawingSurface>(map, "mapArea")->drawing();
     for (int y = 0; y < drawing.height(); ++y)
         for (int x = 0; x < drawing.width(); ++x)
             if (drawing.pixelColor(x, y) == Qt::white) ++stars;
@@ -142,7 +143,7 @@ TEST_F(MapWindowTest, SelectionPanelShowsWhatThePlayerKnows) {
     int entered = 0;
     StartedGame started({.openColony = [&](MapWindow&) { ++entered; }});
     MapWindow* map = &started.map();
-    game().PlanetTable[10].knownBy[1] = true;  // an explored planet of nobody
+    started.state().PlanetTable[10].knownBy[1] = true;  // an explored planet of nobody
 
     struct Case {
         const char* kind;
@@ -174,7 +175,7 @@ TEST_F(MapWindowTest, SelectionPanelShowsWhatThePlayerKnows) {
         EXPECT_EQ(got.name, c.want.name) << where;
         EXPECT_EQ(got.description, c.want.description) << where;
         EXPECT_EQ(got.background, c.want.background) << where;
-        EXPECT_EQ(game().selectedPlanet, c.selected) << where;
+        EXPECT_EQ(started.state().selectedPlanet, c.selected) << where;
         EXPECT_TRUE(marker->isVisible()) << where;
         QWidget* target = std::string(c.kind) == "imgFlag" ? picture(map, "imgPlanet", c.index) : body;
         EXPECT_EQ(marker->geometry(), target->geometry()) << where << ": the marker covers the body";
@@ -191,12 +192,12 @@ TEST_F(MapWindowTest, SelectionPanelShowsWhatThePlayerKnows) {
     click(picture(map, "imgSun", 0));
     click(find(map, "cmdEnter"));
     click(picture(map, "imgPlanet", 0));
-    QTest::mouseClick(map->surface(), Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseClick(find<DrawingSurface>(map, "mapArea"), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_FALSE(marker->isVisible());
     EXPECT_EQ(panel(map).leader, "");
     EXPECT_EQ(panel(map).description, "");
     EXPECT_TRUE(find<PictureBox>(map, "picSelect")->picture().isNull());
-    EXPECT_EQ(game().selectedPlanet, -1);
+    EXPECT_EQ(started.state().selectedPlanet, -1);
     click(find(map, "cmdEnter"));
     EXPECT_EQ(entered, 0);
 }
@@ -222,20 +223,20 @@ TEST_F(MapWindowTest, DoubleClickThroughTheMarkerOpensOnlyTheOwnColony) {
     // A plain click first puts the marker over the body; the double-click that
     // follows must still reach the planet beneath it.
     QTest::mouseClick(window, Qt::LeftButton, {}, centreInWindow(0));
-    EXPECT_EQ(game().selectedPlanet, 0);
+    EXPECT_EQ(started.state().selectedPlanet, 0);
     QTest::mouseDClick(window, Qt::LeftButton, {}, centreInWindow(0));
     EXPECT_EQ(entered, 1);
     QTest::mouseDClick(window, Qt::LeftButton, {}, centreInWindow(1));
     EXPECT_EQ(entered, 1);
-    EXPECT_EQ(game().selectedPlanet, 1);
+    EXPECT_EQ(started.state().selectedPlanet, 1);
 }
 
 TEST_F(MapWindowTest, HeaderIsReadAgainWhenAModalScreenCloses) {
     StartedGame started({.openColony = [](MapWindow& map) {
         QDialog screen(&map);
         ModalResponder responder;
-        responder.then([](QDialog* d) {
-            sv::game().PlayerTable[1].money = 1234;
+        responder.then([&map](QDialog* d) {
+            map.game().state.PlayerTable[1].money = 1234;
             d->accept();
         });
         execOver(screen, map);
@@ -261,11 +262,11 @@ TEST_F(MapWindowTest, EndTurnHandsOverToPlayerTwo) {
     EXPECT_EQ(text(map, "lblNation"), "Confederacy");
     EXPECT_EQ(text(map, "lblMoney"), "1100");
     EXPECT_EQ(text(map, "lblTurn"), "2100 A.D.");
-    EXPECT_EQ(map->panel()->background(), QColor(0, 0, 255));
+    EXPECT_EQ(find<SidePanel>(map, "picTools")->background(), QColor(0, 0, 255));
     EXPECT_FALSE(picture(map, "imgFlag", 0)->isVisible());
     EXPECT_TRUE(picture(map, "imgFlag", 1)->isVisible());
     EXPECT_FALSE(find(map, "imgSelect")->isVisible());
-    EXPECT_EQ(game().selectedPlanet, -1);
+    EXPECT_EQ(started.state().selectedPlanet, -1);
 
     click(find(map, "cmdEndTurn"));  // back to player 1, a year on
     EXPECT_EQ(text(map, "lblTurn"), "2101 A.D.");

@@ -28,7 +28,7 @@ struct TurnState {
 void PrintTo(const TurnState& s, std::ostream* os) {
     *os << "player " << s.player << ", year " << s.year << ", selected " << s.selected;
 }
-TurnState turnState() { return {game().currentPlayer, game().gameYear, game().selectedPlanet}; }
+TurnState turnState(const GameState& g) { return {g.currentPlayer, g.gameYear, g.selectedPlanet}; }
 
 // A started game on the real map window, player 1's home planet 0 selected.
 std::unique_ptr<StartedGame> mapWithHomeSelected() {
@@ -37,7 +37,7 @@ std::unique_ptr<StartedGame> mapWithHomeSelected() {
     MapWindow* map = &started->map();
     QWidget* home = map->findChild<QWidget*>(QStringLiteral("imgPlanet(0)"));
     QTest::mouseClick(home, Qt::LeftButton, {}, home->rect().center());
-    EXPECT_EQ(game().selectedPlanet, 0);
+    EXPECT_EQ(started->state().selectedPlanet, 0);
     EXPECT_TRUE(QTest::qWaitForWindowActive(map));
     return started;
 }
@@ -67,7 +67,7 @@ TEST(ModalInput, EndTurnNeverRunsUnderTheColonyScreen) {
         SCOPED_TRACE(c.what);
         auto started = mapWithHomeSelected();
         MapWindow* map = &started->map();
-        const TurnState before = turnState();
+        const TurnState before = turnState(started->state());
         TurnState inside{};
         QString modalInside;
         ModalDriver driver(3000);
@@ -79,7 +79,7 @@ TEST(ModalInput, EndTurnNeverRunsUnderTheColonyScreen) {
             QTest::mouseClick(endTurn, Qt::LeftButton, {}, endTurn->rect().center());
             QTest::keyClick(map, Qt::Key_T, Qt::AltModifier);
             QTest::qWait(300);
-            inside = turnState();
+            inside = turnState(started->state());
             modalInside = QApplication::activeModalWidget()->objectName();
             click(colony, "cmdClose");
         });
@@ -89,17 +89,17 @@ TEST(ModalInput, EndTurnNeverRunsUnderTheColonyScreen) {
         EXPECT_EQ(inside, before);
         // The press was cancelled, not put off until the screen closed.
         QTest::qWait(300);
-        EXPECT_EQ(turnState(), before);
+        EXPECT_EQ(turnState(started->state()), before);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 }
 
 TEST(ModalInput, QuickAccessKeysOnProductionCloseNothingUnderConstruction) {
-    Planet& p = startingColony();
-    p.productionPoints = 20;
     FakeMap map;
+    Planet& p = startingColony(map.game);
+    p.productionPoints = 20;
     CountingActivation opener;
-    ProductionScreen screen(nullptr, map);
+    ProductionScreen screen(nullptr, map.game, map);
     bool productionOpenUnderConstruction = false;
     ModalDriver driver(3000);
     driver
@@ -130,12 +130,12 @@ TEST(ModalInput, ScreensRefuseAPlanetOutsideTheTable) {
 #endif
     for (int outside : {-1, int(kPlanets), -32768}) {
         SCOPED_TRACE(outside);
-        startingColony().productionPoints = 20;
-        game().selectedPlanet = static_cast<int16>(outside);
-        const std::vector<long long> before = allFigures(game());
         FakeMap map;
+        startingColony(map.game).productionPoints = 20;
+        map.game.state.selectedPlanet = static_cast<int16>(outside);
+        const std::vector<long long> before = allFigures(map.game.state);
         {
-            ColonyScreen colony(nullptr, map);
+            ColonyScreen colony(nullptr, map.game, map);
             colony.show();
             EXPECT_EQ(labelText(&colony, "lblPop"), "");
             QTest::keyClick(child<QWidget>(&colony, "sldWorkers(0)"), Qt::Key_Right);
@@ -143,7 +143,7 @@ TEST(ModalInput, ScreensRefuseAPlanetOutsideTheTable) {
             EXPECT_FALSE(colony.isVisible());
         }
         {
-            ProductionScreen production(nullptr, map);
+            ProductionScreen production(nullptr, map.game, map);
             production.show();
             EXPECT_EQ(labelText(&production, "lblConstruct"), "");
             QTest::keyClick(child<QWidget>(&production, "sldWorkers(1)"), Qt::Key_Right);
@@ -151,13 +151,13 @@ TEST(ModalInput, ScreensRefuseAPlanetOutsideTheTable) {
             EXPECT_FALSE(production.isVisible());
         }
         {
-            ConstructionScreen construction(nullptr, map);
+            ConstructionScreen construction(nullptr, map.game, map);
             construction.show();
             EXPECT_EQ(child<QLineEdit>(&construction, "txtBuild(0)")->text(), "");
             type(&construction, "txtBuild(0)", "5");
             click(&construction, "cmdBuild");
         }
-        EXPECT_EQ(allFigures(game()), before);
+        EXPECT_EQ(allFigures(map.game.state), before);
     }
 }
 

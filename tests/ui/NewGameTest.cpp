@@ -13,6 +13,7 @@
 
 #include "core/GameState.h"
 #include "map/MapWindow.h"
+#include "map/SidePanel.h"
 #include "start/StartMenu.h"
 #include "support/ModalResponder.h"
 #include "support/StartMenuPlayer.h"
@@ -23,9 +24,9 @@ using namespace sv;
 namespace {
 
 // Where the planets of the map stand.
-std::vector<std::pair<double, double>> planetPlaces() {
+std::vector<std::pair<double, double>> planetPlaces(const Game& game) {
     std::vector<std::pair<double, double>> places;
-    for (const MapPos& p : world().places.planets) places.emplace_back(p.left, p.top);
+    for (const MapPos& p : game.world.places.planets) places.emplace_back(p.left, p.top);
     return places;
 }
 
@@ -59,9 +60,9 @@ TEST_F(NewGameTest, NoKeepsTheGameYesStartsAFreshOne) {
         QTest::mouseClick(map->findChild<QPushButton*>(QStringLiteral("cmdEndTurn")), Qt::LeftButton);
     }
     QTest::mouseClick(map->findChild<QPushButton*>(QStringLiteral("cmdEndTurn")), Qt::LeftButton);
-    game().PlanetTable[20].knownBy[1] = true;
-    ASSERT_EQ(game().gameYear, 2101);
-    const auto oldPlaces = planetPlaces();
+    started->state().PlanetTable[20].knownBy[1] = true;
+    ASSERT_EQ(started->state().gameYear, 2101);
+    const auto oldPlaces = planetPlaces(started->game());
 
     {
         ModalResponder responder;
@@ -71,8 +72,8 @@ TEST_F(NewGameTest, NoKeepsTheGameYesStartsAFreshOne) {
         EXPECT_EQ(responder.seen()[0].title, "Starvault");
         EXPECT_EQ(responder.seen()[0].text, "Abandon the current game and start a new one?");
     }
-    EXPECT_EQ(game().gameYear, 2101);
-    EXPECT_EQ(planetPlaces(), oldPlaces);
+    EXPECT_EQ(started->state().gameYear, 2101);
+    EXPECT_EQ(planetPlaces(started->game()), oldPlaces);
 
     bool menuShownAtOnce = false;
     QString defaultName;
@@ -104,7 +105,7 @@ TEST_F(NewGameTest, NoKeepsTheGameYesStartsAFreshOne) {
     EXPECT_EQ(responder.seen()[1].text, "Enter New Planet Name");
     EXPECT_EQ(responder.seen()[1].value, "New Earth");
 
-    const GameState& g = game();
+    const GameState& g = started->state();
     EXPECT_TRUE(g.mapGenerated);
     EXPECT_EQ(g.numPlayers, 3);
     EXPECT_EQ(g.currentPlayer, 1);
@@ -118,9 +119,9 @@ TEST_F(NewGameTest, NoKeepsTheGameYesStartsAFreshOne) {
     EXPECT_EQ(g.PlanetTable[1].population, 100);
     for (int s = 1; s <= 8; ++s) EXPECT_EQ(g.PlayerTable[s].money, 1000) << s;
     EXPECT_EQ(g.selectedPlanet, -1);
-    EXPECT_NE(planetPlaces(), oldPlaces);
+    EXPECT_NE(planetPlaces(started->game()), oldPlaces);
     EXPECT_EQ(map->findChild<QLabel*>(QStringLiteral("lblTurn"))->text(), "2100 A.D.");
-    EXPECT_EQ(map->musicTimer()->interval(), 100);
+    EXPECT_EQ(musicPollMs(started->flow()), 100);
 
     // The new game plays as a first game: turns pass 1, 2, 3, 1.
     std::vector<int> turns{g.currentPlayer};
@@ -156,7 +157,7 @@ TEST_F(NewGameTest, FiftyNewGamesLeaveNoWidgetsTimersOrMemoryBehind) {
     // resident size says nothing there (the widget and object counts still do).
     EXPECT_LT(residentKb() - kb, 4096) << "resident memory grew from " << kb << " kB";
 #endif
-    EXPECT_TRUE(game().mapGenerated);
+    EXPECT_TRUE(started->state().mapGenerated);
 }
 
 TEST_F(NewGameTest, TheNamingPromptStandsOverAClearedHeader) {
@@ -168,9 +169,9 @@ TEST_F(NewGameTest, TheNamingPromptStandsOverAClearedHeader) {
     auto header = [this] {
         auto text = [this](const char* name) { return map->findChild<QLabel*>(QLatin1String(name))->text(); };
         return Header{text("lblTurn"), text("lblLeader"), text("lblNation"), text("lblMoney"),
-                      map->panel()->background()};
+                      map->findChild<SidePanel*>(QStringLiteral("picTools"))->background()};
     };
-    game().PlayerTable[1].money = 4321;
+    started->state().PlayerTable[1].money = 4321;
     map->activate();
     ASSERT_EQ(header().money, "4321");
 

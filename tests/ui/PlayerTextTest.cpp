@@ -44,7 +44,7 @@ TEST(PlayerText, AMarkupNameShowsAsTypedOnThePanelAndTheColonyScreen) {
     StartedGame started({.homeName = typed});
     ASSERT_TRUE(started.named());
     MapWindow& map = started.map();
-    map.SelectPlanet(0);
+    map.contents().selectPlanet(0);
     QLabel* panelName = child<QLabel>(&map, "lblPName");
     ASSERT_NE(panelName, nullptr);
     EXPECT_EQ(spokenName(panelName), QStringLiteral("Name: ") + typed);  // read with its caption
@@ -59,7 +59,7 @@ TEST(PlayerText, AMarkupNameShowsAsTypedOnThePanelAndTheColonyScreen) {
         colonyRed = showsRed(name);
         click(colony, "cmdClose");
     });
-    map.enterColony();
+    map.contents().enterColony();
     EXPECT_TRUE(driver.finished());
     EXPECT_EQ(colonySpoken, QStringLiteral("Colony Of:   ") + typed);
     EXPECT_FALSE(colonyRed);

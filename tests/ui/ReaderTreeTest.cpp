@@ -24,6 +24,7 @@
 #include "platform/Dialogs.h"
 #include "start/StartMenu.h"
 #include "support/RecordingMediaControl.h"
+#include "support/MapProbe.h"
 #include "support/StartedGame.h"
 
 using namespace sv;
@@ -143,8 +144,7 @@ void expectNamed(QWidget* window, const char* what) {
 
 // The names of the bodies the current player has not explored: a reader on
 // the map must never say them.
-QStringList unknownNames() {
-    const GameState& g = game();
+QStringList unknownNames(const GameState& g) {
     QStringList names;
     for (const Planet& p : g.PlanetTable)
         if (!p.knownBy[g.currentPlayer] && !p.name.empty()) names << QString::fromStdString(p.name);
@@ -156,17 +156,16 @@ QStringList unknownNames() {
 // The map as the current player's reader finds it: every control named, no
 // unexplored body's name anywhere, each explored planet by its name and
 // owner, each unexplored one as such.
-void expectMapTellsOnlyWhatIsKnown(MapWindow& map, const char* what) {
+void expectMapTellsOnlyWhatIsKnown(MapWindow& map, const GameState& g, const char* what) {
     SCOPED_TRACE(what);
     expectNamed(&map, what);
     const std::vector<Announced> nodes = announced(&map);
-    for (const QString& secret : unknownNames())
+    for (const QString& secret : unknownNames(g))
         for (const Announced& n : nodes)
             EXPECT_FALSE(n.all.contains(secret)) << "\"" << secret.toStdString() << "\" in " << n.path.toStdString();
-    const GameState& g = game();
     for (int i = 0; i < kPlanets; ++i) {
         const Planet& p = g.PlanetTable[i];
-        QAccessibleInterface* body = QAccessible::queryAccessibleInterface(map.bodies()[i]);
+        QAccessibleInterface* body = QAccessible::queryAccessibleInterface(mapBodies(&map)[i]);
         ASSERT_NE(body, nullptr);
         const QString name = body->text(QAccessible::Name);
         EXPECT_EQ(body->role(), QAccessible::Button) << i;
@@ -229,8 +228,8 @@ TEST(ReaderTree, IntroReadsItsCardsAsText) {
 TEST(ReaderTree, StartMenuAndSetup) {
     RecordingMediaControl recorder;
     ScopedMediaControl scoped(recorder);
-    game() = GameState{};
-    StartMenu menu(nullptr, QSize(800, 600), true);
+    Game game;
+    StartMenu menu(nullptr, game, QSize(800, 600), true);
     menu.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
     expectNamed(&menu, "start menu");
@@ -250,11 +249,11 @@ TEST(ReaderTree, StartMenuAndSetup) {
 TEST(ReaderTree, MapBodiesSayWhatTheCurrentPlayerKnows) {
     StartedGame started;
     MapWindow& map = started.map();
-    GameState& g = game();
+    GameState& g = started.state();
     ASSERT_EQ(g.currentPlayer, 1);
     // As the game starts: the home planet known, most of the galaxy not.
-    ASSERT_GE(unknownNames().size(), 20) << unknownNames().join(',').toStdString();
-    expectMapTellsOnlyWhatIsKnown(map, "player 1 as the game starts");
+    ASSERT_GE(unknownNames(g).size(), 20) << unknownNames(g).join(',').toStdString();
+    expectMapTellsOnlyWhatIsKnown(map, g, "player 1 as the game starts");
 
     // Player 1 explores a planet of no one's; selected, the panel shows it too.
     int neutral = -1;
@@ -262,41 +261,41 @@ TEST(ReaderTree, MapBodiesSayWhatTheCurrentPlayerKnows) {
         if (g.PlanetTable[i].owner == 0 && !g.PlanetTable[i].knownBy[1]) neutral = i;
     ASSERT_GE(neutral, 0);
     g.PlanetTable[neutral].knownBy[1] = true;
-    QTest::keyClick(map.bodies()[neutral], Qt::Key_Space);
-    expectMapTellsOnlyWhatIsKnown(map, "player 1, a planet of no one's explored");
+    QTest::keyClick(mapBodies(&map)[neutral], Qt::Key_Space);
+    expectMapTellsOnlyWhatIsKnown(map, g, "player 1, a planet of no one's explored");
 
     // Player 2's turn, with player 1's home selected: player 1's explorations
     // and home planet are not theirs.
     g.currentPlayer = 2;
-    ASSERT_TRUE(unknownNames().contains(QStringLiteral("New Earth")));
-    QTest::keyClick(map.bodies()[0], Qt::Key_Space);
-    expectMapTellsOnlyWhatIsKnown(map, "player 2");
+    ASSERT_TRUE(unknownNames(g).contains(QStringLiteral("New Earth")));
+    QTest::keyClick(mapBodies(&map)[0], Qt::Key_Space);
+    expectMapTellsOnlyWhatIsKnown(map, g, "player 2");
 }
 
 TEST(ReaderTree, ColonyScreenAndItsSubScreens) {
     struct Screen {
         const char* what;
-        std::function<std::unique_ptr<QWidget>(MapLink&)> make;
+        std::function<std::unique_ptr<QWidget>(FakeMap&)> make;
     };
     const Screen screens[] = {
-        {"colony", [](MapLink& m) { return std::make_unique<ColonyScreen>(nullptr, m); }},
-        {"production", [](MapLink& m) { return std::make_unique<ProductionScreen>(nullptr, m); }},
-        {"construction", [](MapLink& m) { return std::make_unique<ConstructionScreen>(nullptr, m); }},
-        {"research", [](MapLink& m) { return std::make_unique<ResearchScreen>(nullptr, m); }},
-        {"army", [](MapLink& m) { return std::make_unique<ArmyScreen>(nullptr, m); }},
-        {"fleet", [](MapLink& m) { return std::make_unique<FleetScreen>(nullptr, m); }},
+        {"colony", [](FakeMap& m) { return std::make_unique<ColonyScreen>(nullptr, m.game, m); }},
+        {"production", [](FakeMap& m) { return std::make_unique<ProductionScreen>(nullptr, m.game, m); }},
+        {"construction", [](FakeMap& m) { return std::make_unique<ConstructionScreen>(nullptr, m.game, m); }},
+        {"research", [](FakeMap& m) { return std::make_unique<ResearchScreen>(nullptr, m.game, m); }},
+        {"army", [](FakeMap& m) { return std::make_unique<ArmyScreen>(nullptr, m.game, m); }},
+        {"fleet", [](FakeMap& m) { return std::make_unique<FleetScreen>(nullptr, m.game, m); }},
     };
     for (const Screen& s : screens) {
-        startingColony();
         FakeMap map;
+        startingColony(map.game);
         std::unique_ptr<QWidget> screen = s.make(map);
         screen->show();
         expectNamed(screen.get(), s.what);
     }
     // The research screen's other category.
-    startingColony();
     FakeMap map;
-    ResearchScreen research(nullptr, map);
+    startingColony(map.game);
+    ResearchScreen research(nullptr, map.game, map);
     research.show();
     for (QPushButton* option : research.findChildren<QPushButton*>())
         if (option->isCheckable() && !option->isChecked()) option->click();

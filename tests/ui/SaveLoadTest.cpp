@@ -53,7 +53,11 @@ protected:
         flow.reset();
         setSavedGamesFolder(QString());
     }
-    save::SavedGame savedGame() { return (flow ? *flow : started->flow()).savedGame(); }
+    GameFlow& currentFlow() { return flow ? *flow : started->flow(); }
+    save::SavedGame savedGame() { return currentFlow().savedGame(); }
+    // The game being played, its state and its world.
+    GameState& game() { return currentFlow().game().state; }
+    World& world() { return currentFlow().game().world; }
 
     QString text(const char* name) { return map->findChild<QLabel*>(QLatin1String(name))->text(); }
     QAction* action(const char* name) { return map->findChild<QAction*>(QLatin1String(name)); }
@@ -76,8 +80,6 @@ protected:
         map = nullptr;
         started.reset();
         flow.reset();
-        game() = GameState{};
-        world() = World{};
         flow = std::make_unique<GameFlow>(testFlowOptions(screen));
         map = &flow->map();
     }
@@ -303,8 +305,6 @@ TEST_F(SaveLoadTest, LoadGameOnTheStartMenuGoesStraightToTheSavedMap) {
     // start menu, the file picked. No naming prompt, no new galaxy.
     map = nullptr;
     started.reset();
-    game() = GameState{};
-    world() = World{};
     flow = std::make_unique<GameFlow>(testFlowOptions());
     map = &flow->map();
     int menus = 0;

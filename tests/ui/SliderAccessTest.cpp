@@ -32,10 +32,10 @@ TEST(SliderAccess, AValueSetByAnAssistiveToolIsThePlayersMove) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Planet& p = startingColony();
+        FakeMap map;
+        Planet& p = startingColony(map.game);
         p.productionPoints = 20;
         p.farms() = 60;  // room for more farm workers
-        FakeMap map;
         const std::unique_ptr<ScreenFrame> screen = showSliderScreen(c.production, map);
         auto* slider = child<QSlider>(screen.get(), arrayName("sldWorkers", c.slider));
         ASSERT_NE(slider, nullptr);

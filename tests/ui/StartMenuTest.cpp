@@ -14,6 +14,7 @@
 #include "core/World.h"
 #include "map/MapWindow.h"
 #include "start/StartMenu.h"
+#include "platform/GameTimer.h"
 #include "support/ModalResponder.h"
 #include "support/RecordingMediaControl.h"
 #include "support/StartMenuPlayer.h"
@@ -28,7 +29,10 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 class StartMenuTest : public ::testing::Test {
 protected:
-    void SetUp() override { game() = GameState{}; }
+    // The game the start menus of these tests fill in.
+    Game menuGame;
+    GameState& game() { return menuGame.state; }
+    World& world() { return menuGame.world; }
 
     template <class T = QWidget>
     static T* find(QWidget* w, const char* name) {
@@ -79,7 +83,7 @@ private:
 }  // namespace
 
 TEST_F(StartMenuTest, PlacesOnAnEightHundredBySixHundredScreen) {
-    StartMenu menu(nullptr, QSize(800, 600));
+    StartMenu menu(nullptr, menuGame, QSize(800, 600));
     EXPECT_EQ(menu.size(), QSize(800, 600));
     EXPECT_EQ(find(&menu, "imgStarShips")->geometry(), QRect(80, 60, 640, 480));
     // 3352.5, 2362.5 and 1192.5, 1462.5 twips, put on whole pixels.
@@ -108,20 +112,20 @@ TEST_F(StartMenuTest, PlacesOnAnEightHundredBySixHundredScreen) {
 TEST_F(StartMenuTest, MenuPanelAfterTheTimerOrAtOnceOnAClick) {
     // The timer: armed with 5000 ms when the menu is first shown; its tick shows the panel.
     {
-        StartMenu menu(nullptr, QSize(800, 600));
-        EXPECT_EQ(menu.menuTimer()->interval(), 0);
+        StartMenu menu(nullptr, menuGame, QSize(800, 600));
+        EXPECT_EQ(find<GameTimer>(&menu, "tmrMenu")->interval(), 0);
         menu.show();
-        EXPECT_EQ(menu.menuTimer()->interval(), 5000);
+        EXPECT_EQ(find<GameTimer>(&menu, "tmrMenu")->interval(), 5000);
         QWidget* panel = find(&menu, "fraMain");
         EXPECT_FALSE(panel->isVisible());
-        emit menu.menuTimer()->tick();
+        emit find<GameTimer>(&menu, "tmrMenu")->tick();
         EXPECT_TRUE(panel->isVisible());
-        emit menu.menuTimer()->tick();  // a visible panel stays visible
+        emit find<GameTimer>(&menu, "tmrMenu")->tick();  // a visible panel stays visible
         EXPECT_TRUE(panel->isVisible());
     }
     // A click on the picture or on the black margin shows it at once.
     for (const char* where : {"imgStarShips", "margin"}) {
-        StartMenu menu(nullptr, QSize(800, 600));
+        StartMenu menu(nullptr, menuGame, QSize(800, 600));
         menu.show();
         QWidget* target = std::string(where) == "margin" ? static_cast<QWidget*>(&menu) : find(&menu, where);
         QTest::mouseClick(target, Qt::LeftButton, {}, std::string(where) == "margin" ? QPoint(5, 5) : QPoint(300, 200));
@@ -129,22 +133,22 @@ TEST_F(StartMenuTest, MenuPanelAfterTheTimerOrAtOnceOnAClick) {
         EXPECT_FALSE(find(&menu, "fraNewGame")->isVisible()) << where;
     }
     // Chosen from the map: the panel shows from the start.
-    StartMenu fromMap(nullptr, QSize(800, 600), true);
+    StartMenu fromMap(nullptr, menuGame, QSize(800, 600), true);
     fromMap.show();
     EXPECT_TRUE(find(&fromMap, "fraMain")->isVisible());
 }
 
 TEST_F(StartMenuTest, MusicStartsAtLoadAndThePollRunsEvery100Ms) {
-    StartMenu menu(nullptr, QSize(800, 600));
+    StartMenu menu(nullptr, menuGame, QSize(800, 600));
     ASSERT_GE(recorder.commands.size(), 3u);
     EXPECT_EQ(recorder.commands[0], "close all");
     EXPECT_NE(recorder.commands[1].find("Mystery.mid type sequencer alias Music"), std::string::npos);
     EXPECT_EQ(recorder.commands[2], "play Music");
-    EXPECT_EQ(menu.musicTimer()->interval(), 100);
+    EXPECT_EQ(find<GameTimer>(&menu, "tmrMusic")->interval(), 100);
 }
 
 TEST_F(StartMenuTest, SetupPanelShowsTheDefaultsAndEditsTheSlotBeingEdited) {
-    StartMenu menu(nullptr, QSize(800, 600));
+    StartMenu menu(nullptr, menuGame, QSize(800, 600));
     menu.show();
     click(&menu);
     click(find(&menu, "cmdNew"));
@@ -208,7 +212,7 @@ TEST_F(StartMenuTest, SetupPanelShowsTheDefaultsAndEditsTheSlotBeingEdited) {
 }
 
 TEST_F(StartMenuTest, StartSetsTheFirstPlayerYearAndMoneyAndStopsTheMusic) {
-    StartMenu menu(nullptr, QSize(800, 600));
+    StartMenu menu(nullptr, menuGame, QSize(800, 600));
     menu.show();
     click(&menu);
     click(find(&menu, "cmdNew"));
@@ -219,8 +223,8 @@ TEST_F(StartMenuTest, StartSetsTheFirstPlayerYearAndMoneyAndStopsTheMusic) {
 
     EXPECT_EQ(menu.end(), StartMenu::End::Start);
     EXPECT_FALSE(menu.isVisible());
-    EXPECT_EQ(menu.menuTimer()->interval(), 0);
-    EXPECT_EQ(menu.musicTimer()->interval(), 0);
+    EXPECT_EQ(find<GameTimer>(&menu, "tmrMenu")->interval(), 0);
+    EXPECT_EQ(find<GameTimer>(&menu, "tmrMusic")->interval(), 0);
     ASSERT_FALSE(recorder.commands.empty());
     EXPECT_EQ(recorder.commands.back(), "close all");
     const GameState& g = game();
@@ -232,7 +236,7 @@ TEST_F(StartMenuTest, StartSetsTheFirstPlayerYearAndMoneyAndStopsTheMusic) {
 }
 
 TEST_F(StartMenuTest, EscapeAndCloseDoNotEndTheStartMenu) {
-    StartMenu menu(nullptr, QSize(800, 600), true);
+    StartMenu menu(nullptr, menuGame, QSize(800, 600), true);
     menu.show();
     QTest::keyClick(&menu, Qt::Key_Escape);
     menu.close();
@@ -250,7 +254,7 @@ TEST_F(StartMenuTest, ExitGameFromTheSetupPanelEndsStartUpWithTheMusicStopped) {
     EXPECT_EQ(steps.done(), 1u);
     ASSERT_FALSE(recorder.commands.empty());
     EXPECT_EQ(recorder.commands.back(), "close all");
-    EXPECT_FALSE(game().mapGenerated);
+    EXPECT_FALSE(flow.game().state.mapGenerated);
 }
 
 TEST_F(StartMenuTest, IntroSequenceStartsAgainWithTheDefaults) {
@@ -266,7 +270,7 @@ TEST_F(StartMenuTest, IntroSequenceStartsAgainWithTheDefaults) {
                           [&](StartMenu* m) {
                               nameShownAgain = find<QLineEdit>(m, "txtName")->text();
                               EXPECT_FALSE(find(m, "fraMain")->isVisible());  // after 5 s again
-                              EXPECT_EQ(game().numPlayers, 1);
+                              EXPECT_EQ(flow.game().state.numPlayers, 1);
                               click(m);
                               click(find(m, "cmdNew"));
                               click(find(m, "cmdStart"));
@@ -276,9 +280,9 @@ TEST_F(StartMenuTest, IntroSequenceStartsAgainWithTheDefaults) {
     ASSERT_TRUE(flow.start());
     EXPECT_EQ(steps.done(), 2u);
     EXPECT_EQ(nameShownAgain, "Cmdr. Adrian");
-    EXPECT_EQ(game().PlayerTable[1].leader, "Cmdr. Adrian");
-    EXPECT_EQ(game().numPlayers, 1);
-    EXPECT_TRUE(game().mapGenerated);
+    EXPECT_EQ(flow.game().state.PlayerTable[1].leader, "Cmdr. Adrian");
+    EXPECT_EQ(flow.game().state.numPlayers, 1);
+    EXPECT_TRUE(flow.game().state.mapGenerated);
 }
 
 TEST_F(StartMenuTest, IntroSequenceChecksTheResolutionAgain) {
@@ -301,7 +305,7 @@ TEST_F(StartMenuTest, IntroSequenceChecksTheResolutionAgain) {
 }
 
 TEST_F(StartMenuTest, LoadGameShowsTheDialogAndChangesNothing) {
-    StartMenu menu(nullptr, QSize(800, 600), true);
+    StartMenu menu(nullptr, menuGame, QSize(800, 600), true);
     menu.show();
     const std::string leader = game().PlayerTable[1].leader;
     ModalResponder responder;
@@ -337,16 +341,16 @@ TEST_F(StartMenuTest, ThreePlayersWithTheirOwnNamesTakeTurnsOnTheMap) {
     auto* leader = find<QLabel>(&map, "lblLeader");
     const QRect leaderPlace = leader->geometry();
     EXPECT_EQ(leader->text(), names[0]);
-    std::vector<int> turns{game().currentPlayer};
+    std::vector<int> turns{flow.game().state.currentPlayer};
     std::vector<QString> shown{leader->text()};
     for (int i = 0; i < 3; ++i) {
         click(find(&map, "cmdEndTurn"));
-        turns.push_back(game().currentPlayer);
+        turns.push_back(flow.game().state.currentPlayer);
         shown.push_back(leader->text());
     }
     EXPECT_EQ(turns, (std::vector<int>{1, 2, 3, 1}));
     EXPECT_EQ(shown, (std::vector<QString>{names[0], names[1], names[2], names[0]}));
-    EXPECT_EQ(game().gameYear, 2101);
+    EXPECT_EQ(flow.game().state.gameYear, 2101);
     EXPECT_EQ(find<QLabel>(&map, "lblTurn")->text(), "2101 A.D.");
     EXPECT_EQ(leader->textFormat(), Qt::PlainText);
     EXPECT_EQ(leader->geometry(), leaderPlace);  // the long name is clipped, nothing moves
@@ -356,12 +360,12 @@ TEST_F(StartMenuTest, ThreePlayersWithTheirOwnNamesTakeTurnsOnTheMap) {
     click(find(&map, "cmdEndTurn"));
     EXPECT_EQ(leader->text(), names[2]);
     EXPECT_TRUE(leader->alignment() & Qt::AlignLeft);
-    EXPECT_EQ(game().PlayerTable[3].colour, 0x000080FFu);
-    EXPECT_EQ(game().PlanetTable[2].name, "Trois");
+    EXPECT_EQ(flow.game().state.PlayerTable[3].colour, 0x000080FFu);
+    EXPECT_EQ(flow.game().state.PlanetTable[2].name, "Trois");
 }
 
 TEST_F(StartMenuTest, OnATinyScreenTheKeyboardReachesEveryControlAndStart) {
-    StartMenu menu(nullptr, QSize(320, 240));
+    StartMenu menu(nullptr, menuGame, QSize(320, 240));
     menu.show();
     menu.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
@@ -393,7 +397,7 @@ TEST_F(StartMenuTest, OnATinyScreenTheKeyboardReachesEveryControlAndStart) {
 }
 
 TEST_F(StartMenuTest, NameBoxesTakeOneLineOfAtMostAThousandCharacters) {
-    StartMenu menu(nullptr, QSize(800, 600));
+    StartMenu menu(nullptr, menuGame, QSize(800, 600));
     menu.show();
     click(&menu);
     click(find(&menu, "cmdNew"));
@@ -423,7 +427,7 @@ TEST_F(StartMenuTest, NameBoxesTakeOneLineOfAtMostAThousandCharacters) {
 
 TEST_F(StartMenuTest, TabAndShiftTabGoRoundTheSetupOnlyAndEnterPressesNothingBeneathIt) {
     // As at start-up: the menu panel comes up over the picture, then the setup.
-    StartMenu menu(nullptr, QSize(800, 600));
+    StartMenu menu(nullptr, menuGame, QSize(800, 600));
     menu.show();
     menu.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
@@ -457,7 +461,7 @@ TEST_F(StartMenuTest, TabAndShiftTabGoRoundTheSetupOnlyAndEnterPressesNothingBen
 }
 
 TEST_F(StartMenuTest, ButtonsHaveAFlatGreyFace) {
-    StartMenu menu(nullptr, QSize(800, 600), true);
+    StartMenu menu(nullptr, menuGame, QSize(800, 600), true);
     menu.show();
     // The face left and right of the caption, every row inside the edge: one grey.
     auto greyFace = [](QPushButton* b) {
