@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, playing and testing Starvault need.
 # Only what is missing is installed; with everything present this does nothing.
+# What the build and its tests need is what debian/control names in Build-Depends.
 set -euo pipefail
 
 PACKAGES=(
@@ -19,8 +20,8 @@ PACKAGES=(
   # headless runs and real-window checks
   xvfb xauth xdotool imagemagick python3-xlib openbox
   # install and package checks (the saved games' MIME type through GLib's lookup,
-  # Debian's package checks), start-up bench
-  strace desktop-file-utils appstream dpkg-dev file shared-mime-info libglib2.0-bin lintian
+  # the package made by debian/rules, Debian's package checks), start-up bench
+  strace desktop-file-utils appstream dpkg-dev debhelper file shared-mime-info libglib2.0-bin lintian
   libx11-dev libxtst-dev x11-utils openbox dbus
 )
 
