@@ -19,9 +19,11 @@ PACKAGES=(
   abcmidi sox fluidsynth
   # headless runs and real-window checks
   xvfb xauth xdotool imagemagick python3-xlib openbox
-  # install and package checks (the saved games' MIME type through GLib's lookup,
-  # the package made by debian/rules, Debian's package checks), start-up bench
-  strace desktop-file-utils appstream dpkg-dev debhelper file shared-mime-info libglib2.0-bin lintian
+  # install and package checks (the saved games' MIME type through GLib's and
+  # xdg-mime's lookups, the package made by debian/rules, Debian's package checks),
+  # start-up bench
+  strace desktop-file-utils appstream dpkg-dev debhelper file shared-mime-info libglib2.0-bin
+  xdg-utils libfile-mimeinfo-perl lintian
   libx11-dev libxtst-dev x11-utils openbox dbus
 )
 

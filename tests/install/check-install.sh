@@ -3,11 +3,12 @@
 #   check-install.sh tree BUILD      cmake --install into a scratch prefix; checks the
 #                                    files, the desktop entry, the metainfo and its
 #                                    releases against the changelog, and the saved games'
-#                                    MIME type by name and by content as the desktop looks
-#                                    it up (GLib); then starts the installed program
-#                                    offscreen: alone it reads its music and pictures from
-#                                    share/starvault, given a saved game it goes straight
-#                                    to that game's map
+#                                    MIME type as the desktop looks it up (GLib, and
+#                                    xdg-mime's own lookup): our files by their content,
+#                                    other programs' .sav files left alone; then starts
+#                                    the installed program offscreen: alone it reads its
+#                                    music and pictures from share/starvault, given a
+#                                    saved game it goes straight to that game's map
 #   check-install.sh package BUILD   debian/rules binary on this build (its build steps
 #                                    taken as done) and dpkg-source on the source; checks
 #                                    the package's file list, its relations, the hardening
@@ -135,28 +136,44 @@ tree)
     [ "$entries" -ge 1 ] && [ "$releases" -eq "$entries" ] ||
         fail "$releases releases in the metainfo for $entries changelog entries"
 
-    # Saved games as the desktop knows them: GLib's lookup in a MIME database
-    # of the shared types and ours. By content (even under a name without an
-    # ending), by name (a file damaged beyond recognition), with an icon of
-    # their own; and SPSS data, which shares the ending, stays SPSS data.
+    # Saved games as the desktop knows them: GLib's lookup, and xdg-mime's
+    # own outside a known desktop (File::MimeInfo), in a MIME database of the
+    # shared types and ours. Ours by their first line, even under a name
+    # without an ending or cut short after it; other programs' .sav files,
+    # binary or text, are not taken for ours, and SPSS data (which shares the
+    # ending) stays SPSS data.
     xdg=$scratch/xdg
     mkdir -p "$xdg/mime/packages"
     cp /usr/share/mime/packages/freedesktop.org.xml "$prefix/share/mime/packages/starvault.xml" "$xdg/mime/packages/"
     update-mime-database "$xdg/mime" >/dev/null 2>&1
     gio_info() { XDG_DATA_HOME="$scratch/data" XDG_DATA_DIRS="$xdg" gio info -a "$1" "$2" | sed -n "s/^ *$1: //p"; }
+    xdg_type() {
+        env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID \
+            XDG_DATA_HOME="$scratch/data" XDG_DATA_DIRS="$xdg" xdg-mime query filetype "$1"
+    }
     saved=$source/save/fuzz/corpus/three-players.sav
     cp "$saved" "$scratch/evening.sav"
     cp "$saved" "$scratch/Saturday evening"
-    head -c 4096 /dev/zero >"$scratch/damaged.sav"
+    head -c 300 "$saved" >"$scratch/cut short.sav"
     { printf '$FL2@(#) SPSS DATA FILE'; head -c 200 /dev/zero; } >"$scratch/survey.sav"
-    while IFS='|' read -r f want; do
-        type=$(gio_info standard::content-type "$scratch/$f")
-        [ "$type" = "$want" ] || fail "'$f' is taken for $type, not $want"
+    { printf 'QSAV\1\0\0\0'; head -c 4088 /dev/zero; } >"$scratch/quest.sav"
+    printf '[Save]\nlevel=3\nscore=1200\nhero=Starvault saved game\n' >"$scratch/quest-text.sav"
+    while IFS='|' read -r f how want; do
+        for lookup in gio xdg-mime; do
+            if [ "$lookup" = gio ]; then type=$(gio_info standard::content-type "$scratch/$f")
+            else type=$(xdg_type "$scratch/$f"); fi
+            case "$how" in
+            is) [ "$type" = "$want" ] || fail "$lookup takes '$f' for $type, not $want" ;;
+            not) [ -n "$type" ] && [ "$type" != "$want" ] || fail "$lookup takes '$f' for '$type'" ;;
+            esac
+        done
     done <<EOF
-evening.sav|$mime_type
-Saturday evening|$mime_type
-damaged.sav|$mime_type
-survey.sav|application/x-spss-sav
+evening.sav|is|$mime_type
+Saturday evening|is|$mime_type
+cut short.sav|is|$mime_type
+survey.sav|is|application/x-spss-sav
+quest.sav|not|$mime_type
+quest-text.sav|not|$mime_type
 EOF
     icon=$(gio_info standard::icon "$scratch/evening.sav")
     [ "${icon%%,*}" = "$mime_icon" ] || fail "a saved game shows the icons $icon"
