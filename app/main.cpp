@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QFile>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -22,9 +21,9 @@ const char* displayName() {
 }
 
 // While the application starts, Qt's messages are held back: when the
-// display cannot be opened Qt ends with a fatal message that blames the
-// installation, so say instead what is wrong and leave with 1, as without a
-// display at all. Otherwise the held messages go out as they came.
+// display cannot be opened (or none is set) Qt ends with a fatal message that
+// blames the installation, so say instead what is wrong and leave with 1.
+// Otherwise the held messages go out as they came.
 struct HeldMessage {
     QtMsgType type;
     QString category, text;
@@ -36,40 +35,50 @@ std::vector<HeldMessage>& heldMessages() {
 
 void startUpMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        const char* display = displayName();
-        std::fprintf(stderr,
-                     "Starvault could not open the display%s%s%s. Check that the X server is running "
-                     "and that it lets this user in.\n",
-                     display ? " \"" : "", display ? display : "", display ? "\"" : "");
+        if (const char* display = displayName())
+            std::fprintf(stderr,
+                         "Starvault could not open the display \"%s\". Check that the X server is running "
+                         "and that it lets this user in.\n",
+                         display);
+        else
+            std::fprintf(stderr,
+                         "Starvault needs a graphical display, and none was found (DISPLAY is not set).\n"
+                         "Start it from a desktop session, or under Xvfb: "
+                         "xvfb-run -s '-screen 0 800x600x24' starvault\n");
         std::fflush(stderr);
         std::_Exit(1);
     }
     heldMessages().push_back({type, QString::fromLatin1(context.category), text});
 }
 
+void print(const sv::CommandLine& commandLine) {
+    std::fputs(commandLine.out.toLocal8Bit().constData(), stdout);
+    std::fputs(commandLine.err.toLocal8Bit().constData(), stderr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const sv::CommandLine commandLine = sv::readCommandLine(argc, argv);
+    // Help and version first: they need no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    if (const sv::CommandLine asked = sv::answerHelpOrVersion(arguments); !asked.run) {
+        print(asked);
+        return asked.exitCode;
+    }
+    // Qt takes its own options from the arguments before "--"; the game's
+    // are what it leaves, and all that follows "--".
+    int qtArgc = sv::qtArgumentCount(argc, argv);
+    const QStringList afterQt = arguments.mid(qtArgc);
+    const QtMessageHandler previous = qInstallMessageHandler(startUpMessages);
+    QApplication app(qtArgc, argv);
+    qInstallMessageHandler(previous);
+    // A refused command line says why, and nothing of what Qt said meanwhile.
+    const sv::CommandLine commandLine = sv::readCommandLine(QCoreApplication::arguments() + afterQt);
     if (!commandLine.run) {
-        std::fputs(commandLine.out.c_str(), stdout);
-        std::fputs(commandLine.err.c_str(), stderr);
+        print(commandLine);
         return commandLine.exitCode;
     }
-    // Without a display Qt would abort; say what is wrong instead.
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if ((!platform || !*platform) && !displayName() && !std::getenv("WAYLAND_DISPLAY")) {
-        std::fprintf(stderr,
-                     "Starvault needs a graphical display, and none was found (DISPLAY is not set).\n"
-                     "Start it from a desktop session, or under Xvfb: xvfb-run -s '-screen 0 800x600x24' ./starvault\n");
-        return 1;
-    }
-    // Qt is given none of the arguments, so none of its own options acts.
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
-    const QtMessageHandler previous = qInstallMessageHandler(startUpMessages);
-    QApplication app(qtArgc, qtArgv);
-    qInstallMessageHandler(previous);
     for (const HeldMessage& m : heldMessages()) {
         const QByteArray category = m.category.toLatin1();
         const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
@@ -96,6 +105,6 @@ int main(int argc, char** argv) {
     options.dataFolder = QString::fromStdString(dataFolder);
     sv::GameFlow flow(std::move(options));
     QObject::connect(&flow, &sv::GameFlow::programEnds, &app, &QApplication::quit, Qt::QueuedConnection);
-    if (!flow.start(QFile::decodeName(commandLine.savedGame.c_str()))) return 0;
+    if (!flow.start(commandLine.savedGame)) return 0;
     return app.exec();
 }

@@ -67,6 +67,13 @@ void askForFixedWindow(QWidget* window) {
                                kDecorBorder | kDecorTitle | kDecorMenu | kDecorMinimize, 0, 0};
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, hints, hints, 32, 5, value);
     xcb_flush(c);
+    // Openbox 3.6 (Debian 12) takes these hints and the equal minimum and
+    // maximum size as meant: its allowed actions have no move, resize or
+    // maximise. Its default title layout ("NLIMC") still draws a maximise
+    // button, which does nothing: it draws each button that has a shown one
+    // between itself and the title, and the minimise button is there. Motif
+    // hints cannot take the minimise button away from Openbox either, so no
+    // hint removes that drawing; a layout without it ("NLMIC") shows none.
 }
 
 void coverScreen(QWidget* window, QSize screenPixels) {

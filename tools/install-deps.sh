@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, playing and testing Starvault need.
 # Only what is missing is installed; with everything present this does nothing.
+# What the build and its tests need is what debian/control names in Build-Depends.
 set -euo pipefail
 
 PACKAGES=(
@@ -18,9 +19,11 @@ PACKAGES=(
   abcmidi sox fluidsynth
   # headless runs and real-window checks
   xvfb xauth xdotool imagemagick python3-xlib openbox
-  # install and package checks (the saved games' MIME type through GLib's lookup,
-  # Debian's package checks), start-up bench
-  strace desktop-file-utils appstream dpkg-dev file shared-mime-info libglib2.0-bin lintian
+  # install and package checks (the saved games' MIME type through GLib's and
+  # xdg-mime's lookups, the package made by debian/rules, Debian's package checks),
+  # start-up bench
+  strace desktop-file-utils appstream dpkg-dev debhelper file shared-mime-info libglib2.0-bin
+  xdg-utils libfile-mimeinfo-perl lintian
   libx11-dev libxtst-dev x11-utils openbox dbus
 )
 

@@ -3,14 +3,16 @@
 #   check-install.sh tree BUILD      cmake --install into a scratch prefix; checks the
 #                                    files, the desktop entry, the metainfo and its
 #                                    releases against the changelog, and the saved games'
-#                                    MIME type by name and by content as the desktop looks
-#                                    it up (GLib); then starts the installed program
-#                                    offscreen: alone it reads its music and pictures from
-#                                    share/starvault, given a saved game it goes straight
-#                                    to that game's map
-#   check-install.sh package BUILD   cpack -G DEB; checks the package's file list, its
-#                                    relations, the hardening of its program and
-#                                    lintian's verdict
+#                                    MIME type as the desktop looks it up (GLib, and
+#                                    xdg-mime's own lookup): our files by their content,
+#                                    other programs' .sav files left alone; then starts
+#                                    the installed program offscreen: alone it reads its
+#                                    music and pictures from share/starvault, given a
+#                                    saved game it goes straight to that game's map
+#   check-install.sh package BUILD   debian/rules binary on this build (its build steps
+#                                    taken as done) and dpkg-source on the source; checks
+#                                    the package's file list, its relations, the hardening
+#                                    of its program and lintian's verdict on both
 # KEEP_SCRATCH=1 keeps the scratch folder (the traces, the package) for a look.
 set -euo pipefail
 mode=$1
@@ -20,6 +22,7 @@ scratch=$(mktemp -d)
 trap 'if [ -n "${KEEP_SCRATCH:-}" ]; then echo "kept $scratch" >&2; else rm -rf "$scratch"; fi' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+app_id=io.github.starvault.starvault
 mime_type=application/x-starvault-saved-game
 mime_icon=${mime_type/\//-}
 # Every file the installed game needs, relative to the prefix: the program,
@@ -32,8 +35,8 @@ expected() {
         [ -d "$build/$dir" ] || continue
         (cd "$build" && find "$dir" -type f | sed 's|^|share/starvault/|')
     done
-    echo share/applications/starvault.desktop
-    echo share/metainfo/starvault.metainfo.xml
+    echo "share/applications/$app_id.desktop"
+    echo "share/metainfo/$app_id.metainfo.xml"
     echo share/mime/packages/starvault.xml
     for size in 16 32 48 64 128 256; do
         echo "share/icons/hicolor/${size}x${size}/apps/starvault.png"
@@ -44,7 +47,6 @@ expected() {
     echo share/man/fr/man6/starvault.6.gz
     echo share/doc/starvault/changelog.gz
     echo share/doc/starvault/copyright
-    echo share/lintian/overrides/starvault
 }
 [ "$(cd "$build" && ls Music/*.mid | wc -l)" -ge 6 ] || fail "the build has no music to install"
 [ "$(cd "$build" && ls Sounds/*.wav | wc -l)" -ge 5 ] || fail "the build has no sounds to install"
@@ -97,7 +99,7 @@ tree)
     while read -r f; do [ -s "$prefix/$f" ] || fail "not installed: $f"; done < <(expected)
     [ -x "$prefix/games/starvault" ] || fail "the program is not executable"
 
-    desktop=$prefix/share/applications/starvault.desktop
+    desktop=$prefix/share/applications/$app_id.desktop
     desktop-file-validate "$desktop" || fail "desktop entry"
     exec_line=$(sed -n 's/^Exec=//p' "$desktop")
     [ "$exec_line" = "starvault %f" ] || fail "desktop entry starts '$exec_line'"
@@ -111,10 +113,13 @@ tree)
             fail "the MIME type has no $lang comment"
     done
 
-    # The game has no internet domain of its own to build a reverse-DNS id from.
-    metainfo=$prefix/share/metainfo/starvault.metainfo.xml
-    validate=(appstreamcli validate --no-net --pedantic --override=cid-desktopapp-is-not-rdns=info "$metainfo")
-    "${validate[@]}" >/dev/null || fail "metainfo: $("${validate[@]}")"
+    # The metainfo: nothing for the validator to say, not even a pedantic note;
+    # the desktop entry it launches is the one installed.
+    metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
+    validate=(appstreamcli validate --no-net --pedantic "$metainfo")
+    verdict=$("${validate[@]}" 2>&1) && [ "$verdict" = "✔ Validation was successful." ] || fail "metainfo: $verdict"
+    launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
+    [ "$launchable" = "$(basename "$desktop")" ] || fail "the metainfo launches '$launchable'"
     for lang in de fr; do
         grep -q "<summary xml:lang=\"$lang\">" "$metainfo" && grep -q "<p xml:lang=\"$lang\">" "$metainfo" ||
             fail "the metainfo has no $lang summary and description"
@@ -126,33 +131,49 @@ tree)
         entries=$((entries + 1))
         grep -q "<release version=\"$version\" date=\"$(date -u -d "$day" +%F)\"/>" "$metainfo" ||
             fail "no release $version of $day in the metainfo: $(grep '<release ' "$metainfo")"
-    done < <(dpkg-parsechangelog -l "$source/packaging/changelog" --all --format rfc822 |
+    done < <(dpkg-parsechangelog -l "$source/debian/changelog" --all --format rfc822 |
              awk -F': ' '/^Version:/ {v = $2} /^Date:/ {print v "|" $2}')
     [ "$entries" -ge 1 ] && [ "$releases" -eq "$entries" ] ||
         fail "$releases releases in the metainfo for $entries changelog entries"
 
-    # Saved games as the desktop knows them: GLib's lookup in a MIME database
-    # of the shared types and ours. By content (even under a name without an
-    # ending), by name (a file damaged beyond recognition), with an icon of
-    # their own; and SPSS data, which shares the ending, stays SPSS data.
+    # Saved games as the desktop knows them: GLib's lookup, and xdg-mime's
+    # own outside a known desktop (File::MimeInfo), in a MIME database of the
+    # shared types and ours. Ours by their first line, even under a name
+    # without an ending or cut short after it; other programs' .sav files,
+    # binary or text, are not taken for ours, and SPSS data (which shares the
+    # ending) stays SPSS data.
     xdg=$scratch/xdg
     mkdir -p "$xdg/mime/packages"
     cp /usr/share/mime/packages/freedesktop.org.xml "$prefix/share/mime/packages/starvault.xml" "$xdg/mime/packages/"
     update-mime-database "$xdg/mime" >/dev/null 2>&1
     gio_info() { XDG_DATA_HOME="$scratch/data" XDG_DATA_DIRS="$xdg" gio info -a "$1" "$2" | sed -n "s/^ *$1: //p"; }
+    xdg_type() {
+        env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID \
+            XDG_DATA_HOME="$scratch/data" XDG_DATA_DIRS="$xdg" xdg-mime query filetype "$1"
+    }
     saved=$source/save/fuzz/corpus/three-players.sav
     cp "$saved" "$scratch/evening.sav"
     cp "$saved" "$scratch/Saturday evening"
-    head -c 4096 /dev/zero >"$scratch/damaged.sav"
+    head -c 300 "$saved" >"$scratch/cut short.sav"
     { printf '$FL2@(#) SPSS DATA FILE'; head -c 200 /dev/zero; } >"$scratch/survey.sav"
-    while IFS='|' read -r f want; do
-        type=$(gio_info standard::content-type "$scratch/$f")
-        [ "$type" = "$want" ] || fail "'$f' is taken for $type, not $want"
+    { printf 'QSAV\1\0\0\0'; head -c 4088 /dev/zero; } >"$scratch/quest.sav"
+    printf '[Save]\nlevel=3\nscore=1200\nhero=Starvault saved game\n' >"$scratch/quest-text.sav"
+    while IFS='|' read -r f how want; do
+        for lookup in gio xdg-mime; do
+            if [ "$lookup" = gio ]; then type=$(gio_info standard::content-type "$scratch/$f")
+            else type=$(xdg_type "$scratch/$f"); fi
+            case "$how" in
+            is) [ "$type" = "$want" ] || fail "$lookup takes '$f' for $type, not $want" ;;
+            not) [ -n "$type" ] && [ "$type" != "$want" ] || fail "$lookup takes '$f' for '$type'" ;;
+            esac
+        done
     done <<EOF
-evening.sav|$mime_type
-Saturday evening|$mime_type
-damaged.sav|$mime_type
-survey.sav|application/x-spss-sav
+evening.sav|is|$mime_type
+Saturday evening|is|$mime_type
+cut short.sav|is|$mime_type
+survey.sav|is|application/x-spss-sav
+quest.sav|not|$mime_type
+quest-text.sav|not|$mime_type
 EOF
     icon=$(gio_info standard::icon "$scratch/evening.sav")
     [ "${icon%%,*}" = "$mime_icon" ] || fail "a saved game shows the icons $icon"
@@ -182,10 +203,24 @@ EOF
     fi
     ;;
 package)
-    (cd "$scratch" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch" >/dev/null)
-    deb=$(ls "$scratch"/*.deb)
+    # The package as debian/rules makes it, of this build: a copy of debian/
+    # whose build steps count as done (dh's stamp), with dh's build folder
+    # linked to this one; then the source package of the source tree.
+    src=$scratch/starvault
+    mkdir "$src"
+    cp -r "$source/debian" "$src/"
+    (cd "$src" && dh_clean)
+    ln -s "$build" "$src/obj-$(dpkg-architecture -qDEB_HOST_GNU_TYPE)"
+    echo starvault >"$src/debian/debhelper-build-stamp"
+    (cd "$src" && debian/rules binary) >"$scratch/binary.log" 2>&1 || fail "debian/rules binary: $(tail -n 40 "$scratch/binary.log")"
+    deb=$(ls "$scratch"/starvault_*.deb)
+    (cd "$scratch" && dpkg-source -b "$source") >"$scratch/source.log" 2>&1 || fail "dpkg-source: $(cat "$scratch/source.log")"
+    dsc=$(ls "$scratch"/starvault_*.dsc)
+    # The installed files, and lintian's overrides, which only a package has.
     listing=$(dpkg-deb -c "$deb" | awk '{print $6}')
-    while read -r f; do grep -qx "./usr/$f" <<<"$listing" || fail "not in the package: /usr/$f"; done < <(expected)
+    while read -r f; do
+        grep -qx "./usr/$f" <<<"$listing" || fail "not in the package: /usr/$f"
+    done < <(expected; echo share/lintian/overrides/starvault)
     depends=$(dpkg-deb -f "$deb" Depends)
     for lib in libqt6widgets6 libqt6gui6 libfluidsynth3 libsdl2-2.0-0 timgm6mb-soundfont fonts-liberation \
         fonts-roboto-unhinted; do
@@ -210,9 +245,10 @@ package)
     grep -q '__stack_chk_fail' <<<"$symbols" || fail "the program has no stack protector"
     grep -q '__[a-z]*_chk@' <<<"$symbols" || fail "the program uses no checked functions"
 
-    # Debian's own checks, the pedantic ones and the notes included: nothing
-    # to say but what the package's override file gives a reason for.
-    lintian=(lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb")
+    # Debian's own checks on the package and the source, the pedantic ones
+    # and the notes included: nothing to say but what the package's override
+    # file gives a reason for.
+    lintian=(lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" "$dsc")
     "${lintian[@]}" >/dev/null 2>&1 || fail "lintian: $("${lintian[@]}" 2>&1)"
     ;;
 *) fail "unknown mode $mode" ;;
