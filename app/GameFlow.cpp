@@ -32,7 +32,7 @@ GameFlow::GameFlow(Options options)
     connect(&map_, &MapWindow::loadChosen, this, &GameFlow::loadGame);
     connect(&map_, &MapWindow::saveChosen, this, &GameFlow::saveGame);
     connect(&map_, &MapWindow::aboutChosen, this,
-            [this] { showAboutScreen(&map_, map_.screenPixels(), map_); });
+            [this] { showAboutScreen(&map_, map_.screenPixels(), map_, rng()); });
     // An evening's game survives a closed window or a crash. The snapshot is
     // taken here; the disk is left to the autosave's own thread.
     connect(&map_, &MapWindow::turnEnded, this, [this] { autosave_.write(savedGamesFolder(), savedGame()); });

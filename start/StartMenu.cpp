@@ -158,7 +158,7 @@ void StartMenu::buildMenuPanel() {
         else activate();
     });
     // The start menu, its timers and its music go on behind the about screen.
-    connect(made[3], &QPushButton::clicked, this, [this] { showAboutScreen(this, screen_, *this); });
+    connect(made[3], &QPushButton::clicked, this, [this] { showAboutScreen(this, screen_, *this, rng()); });
     connect(made[4], &QPushButton::clicked, this, [this] { finish(End::ExitGame); });
 }
 

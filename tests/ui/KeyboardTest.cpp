@@ -256,7 +256,8 @@ TEST(AboutKeys, EscapeSpaceAndReturnCloseItOtherKeysDoNot) {
     const Case cases[] = {{Qt::Key_Escape, true}, {Qt::Key_Space, true}, {Qt::Key_Return, true},
                           {Qt::Key_Enter, true}, {Qt::Key_A, false}, {Qt::Key_Tab, false}};
     for (const Case& c : cases) {
-        AboutScreen about(nullptr, QSize(800, 600));
+        Random random(1);
+        AboutScreen about(nullptr, QSize(800, 600), random);
         about.show();
         activate(&about);
         QTest::keyClick(&about, c.key);

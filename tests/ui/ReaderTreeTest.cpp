@@ -304,10 +304,12 @@ TEST(ReaderTree, ColonyScreenAndItsSubScreens) {
 }
 
 TEST(ReaderTree, AboutScreenReadsItsTitle) {
-    AboutScreen about(nullptr, QSize(800, 600));
+    Random random(1);
+    AboutScreen about(nullptr, QSize(800, 600), random);
     about.show();
     expectNamed(&about, "about");
-    EXPECT_TRUE(readsText(&about, about.title()->text())) << about.title()->text().toStdString();
+    const QString title = about.findChild<QLabel*>(QStringLiteral("lblTitle"))->text();
+    EXPECT_TRUE(readsText(&about, title)) << title.toStdString();
 }
 
 TEST(ReaderTree, MessageAndInputBoxes) {
