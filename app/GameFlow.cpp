@@ -112,7 +112,7 @@ bool GameFlow::checkResolution() {
 StartMenu::End GameFlow::runIntroAndStartMenu() {
     QString folder = QString::fromStdString(modSound::programFolder());
     if (folder.isEmpty()) folder = QCoreApplication::applicationDirPath();
-    IntroWindow intro(map_.screenPixels(), &map_, folder, options_.introTicksPerPass,
+    IntroWindow intro(map_.screenPixels(), &map_, folder, rng(), options_.introTicksPerPass,
                       IntroWindow::Contents::AfterFirstFrame);
     StartMenu::End end = StartMenu::End::ExitGame;
     intro.showStartMenu = [&] { end = showStartMenu(false); };

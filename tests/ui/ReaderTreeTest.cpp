@@ -206,7 +206,8 @@ void onModal(const std::function<void()>& call, const std::function<void(QDialog
 TEST(ReaderTree, IntroReadsItsCardsAsText) {
     RecordingMediaControl recorder;
     ScopedMediaControl scoped(recorder);
-    IntroWindow intro(QSize(800, 600), nullptr, QString(), 40);
+    Random random(1);
+    IntroWindow intro(QSize(800, 600), nullptr, QString(), random, 40);
     intro.showStartMenu = [] {};
     QSet<QString> read, faults;
     QTimer poll;
