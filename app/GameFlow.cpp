@@ -43,7 +43,7 @@ void GameFlow::followChoices(MapView* view) {
     connect(view, &MapView::newGameChosen, this, &GameFlow::newGame);
     connect(view, &MapView::loadChosen, this, &GameFlow::loadGame);
     connect(view, &MapView::saveChosen, this, &GameFlow::saveGame);
-    connect(view, &MapView::aboutChosen, this, [this] { showAboutScreen(&map_, map_.screenPixels(), map_); });
+    connect(view, &MapView::aboutChosen, this, [this] { showAboutScreen(&map_, map_.screenPixels(), map_, random_); });
     // The music menu acts on the flow's music; the map shows the mark.
     connect(view, &MapView::trackChosen, &music_, &MapMusicPlayer::chooseTrack);
     connect(view, &MapView::soundToggled, this, [this, view](bool wasOn) { view->showSound(music_.toggleSound(wasOn)); });
@@ -120,7 +120,7 @@ bool GameFlow::checkResolution() {
 // Step 3: the intro, shown modally over the map. Its last step shows the
 // start menu and hands back how the start menu ended.
 StartMenu::End GameFlow::runIntroAndStartMenu() {
-    IntroWindow intro(map_.screenPixels(), &map_, options_.dataFolder, options_.introTicksPerPass,
+    IntroWindow intro(map_.screenPixels(), &map_, options_.dataFolder, random_, options_.introTicksPerPass,
                       IntroWindow::Contents::AfterFirstFrame);
     StartMenu::End end = StartMenu::End::ExitGame;
     intro.showStartMenu = [&] { end = showStartMenu(false); };
@@ -129,7 +129,7 @@ StartMenu::End GameFlow::runIntroAndStartMenu() {
 }
 
 StartMenu::End GameFlow::showStartMenu(bool menuAtOnce) {
-    StartMenu menu(&map_, *game_, map_.screenPixels(), menuAtOnce);
+    StartMenu menu(&map_, *game_, random_, map_.screenPixels(), menuAtOnce);
     menu.exec();
     returnKeyboardTo(&map_);
     pendingGame_ = menu.takeLoadedGame();

@@ -23,15 +23,17 @@ void BM_AboutTextTick(benchmark::State& state) {
         loadGameFonts();
     }
     const bool shown = state.range(0) != 0;
-    AboutScreen about(nullptr, QSize(800, 600));
-    for (GameTimer* t : {about.titleTimer(), about.starsTimer(), about.textTimer()}) t->setInterval(0);
-    for (int i = 0; i < 20; ++i) emit about.titleTimer()->tick();
-    emit about.starsTimer()->tick();
-    for (int i = 0; i < 300; ++i) emit about.textTimer()->tick();
+    Random random(1);
+    AboutScreen about(nullptr, QSize(800, 600), random);
+    for (GameTimer* t : about.findChildren<GameTimer*>()) t->setInterval(0);
+    GameTimer* text = about.findChild<GameTimer*>(QStringLiteral("tmrText"));
+    for (int i = 0; i < 20; ++i) emit about.findChild<GameTimer*>(QStringLiteral("tmrTitle"))->tick();
+    emit about.findChild<GameTimer*>(QStringLiteral("tmrStars"))->tick();
+    for (int i = 0; i < 300; ++i) emit text->tick();
     if (shown) about.show();
     QApplication::processEvents();
     for (auto _ : state) {
-        emit about.textTimer()->tick();
+        emit text->tick();
         if (shown) QApplication::processEvents();
         benchmark::DoNotOptimize(about.frame().constBits());
     }

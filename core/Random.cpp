@@ -1,6 +1,5 @@
 #include "core/Random.h"
 
-#include <chrono>
 #include <ctime>
 
 namespace sv {
@@ -26,12 +25,6 @@ void Random::reseed(std::uint64_t seconds) {
 }
 
 void Random::reseedFromClock() { reseed(secondsSinceMidnight()); }
-
-Random& rng() {
-    static Random r{static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count())};
-    return r;
-}
 
 std::uint64_t secondsSinceMidnight() {
     std::time_t now = std::time(nullptr);

@@ -19,15 +19,9 @@ public:
     // Reseed from the wall clock.
     void reseedFromClock();
 
-    // Replaces the whole state: for tests and benchmarks that need a repeatable run.
-    void setState(std::uint64_t s) { state_ = s; }
-
 private:
     std::uint64_t state_;
 };
-
-// The program-wide generator.
-Random& rng();
 
 // Seconds since local midnight.
 std::uint64_t secondsSinceMidnight();

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/Random.h"
 #include "intro/rules/About.h"
 #include "platform/Fonts.h"
 #include "platform/FramePacer.h"
@@ -77,8 +76,8 @@ void AboutLabel::mousePressEvent(QMouseEvent* e) {
     e->accept();  // never passed on to the window
 }
 
-AboutScreen::AboutScreen(QWidget* owner, QSize screenPixels)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
+AboutScreen::AboutScreen(QWidget* owner, QSize screenPixels, Random& random)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), random_(random) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(tr("About: Starvault"));
     setModal(true);
@@ -169,7 +168,7 @@ void AboutScreen::growTitle() {
 
 void AboutScreen::twinkle() {
     stars_.fill(Qt::black);
-    for (const about::StarPoint& s : about::starField(width(), height(), rng()))
+    for (const about::StarPoint& s : about::starField(width(), height(), random_))
         if (stars_.rect().contains(s.x, s.y)) stars_.setPixelColor(s.x, s.y, toColour(s.colour));
     redraw(rect());
 }
@@ -178,7 +177,7 @@ void AboutScreen::scrollAndColour() {
     const QPoint before = lblScroll_->pos();
     scrollTop_ = about::scrolledTop(scrollTop_, twips(lblScroll_->height()), twips(height()));
     changeUndrawn(lblScroll_, [&] { lblScroll_->move(lblScroll_->x(), px(scrollTop_)); });
-    setColour(toColour(about::randomColour(rng())));
+    setColour(toColour(about::randomColour(random_)));
     // The text where it was, in the old colour, goes as well.
     redraw(colouredParts(before) + colouredParts(lblScroll_->pos()));
 }
@@ -251,8 +250,8 @@ void AboutScreen::keyPressEvent(QKeyEvent* e) {
     e->accept();
 }
 
-void showAboutScreen(QWidget* owner, QSize screenPixels, Activatable& opener) {
-    AboutScreen about(owner, screenPixels);
+void showAboutScreen(QWidget* owner, QSize screenPixels, Activatable& opener, Random& random) {
+    AboutScreen about(owner, screenPixels, random);
     execOver(about, opener);
 }
 

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 
+#include "core/Random.h"
 #include "platform/GameTimer.h"
 #include "platform/ModalGuard.h"
 #include "platform/TextLabel.h"
@@ -32,22 +33,15 @@ class AboutScreen : public QDialog {
     Q_OBJECT
 public:
     // Centred on a screen of screenPixels; on a screen smaller than the
-    // window the window takes the screen's size.
-    AboutScreen(QWidget* owner, QSize screenPixels);
+    // window the window takes the screen's size. random: the star points and
+    // the colours.
+    AboutScreen(QWidget* owner, QSize screenPixels, Random& random);
 
-    QLabel* title() const { return lblTitle_; }
-    QLabel* credits() const { return lblScroll_; }
-    QWidget* border() const { return shpBorder_; }
-    QColor colour() const { return colour_; }
+    // For tests and benchmarks: the star field alone, the window as it is
+    // shown (the stars, the title and the credits in the colour, the border
+    // line), and the title's size in points.
     const QImage& stars() const { return stars_; }
-    // The window as it is shown: the stars, the title and the credits in
-    // the colour, the border line.
     const QImage& frame() const;
-    GameTimer* titleTimer() const { return tmrTitle_; }
-    GameTimer* starsTimer() const { return tmrStars_; }
-    GameTimer* textTimer() const { return tmrText_; }
-    // Top of the credits in twips.
-    int creditsTop() const { return scrollTop_; }
     double titlePoints() const { return titlePoints_; }
 
 protected:
@@ -70,6 +64,7 @@ private:
     // `creditsAt`, and the border line.
     QRegion colouredParts(QPoint creditsAt) const;
 
+    Random& random_;
     AboutLabel* lblTitle_ = nullptr;
     AboutLabel* lblScroll_ = nullptr;
     QWidget* shpBorder_ = nullptr;
@@ -88,6 +83,6 @@ private:
 
 // Shows the about screen modally over a window, which activates again when
 // it closes. Serves the start menu's "About" and the map's "&About".
-void showAboutScreen(QWidget* owner, QSize screenPixels, Activatable& opener);
+void showAboutScreen(QWidget* owner, QSize screenPixels, Activatable& opener, Random& random);
 
 }  // namespace sv

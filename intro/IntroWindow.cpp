@@ -46,13 +46,12 @@ void IntroPicture::mouseReleaseEvent(QMouseEvent* e) {
 // ---------------------------------------------------------------------------
 // The window
 
-IntroWindow::IntroWindow(QSize screenPixels, QWidget* owner, const QString& programFolder, int fastTicksPerPass,
-                         Contents contents)
+IntroWindow::IntroWindow(QSize screenPixels, QWidget* owner, const QString& programFolder, Random& random,
+                         int fastTicksPerPass, Contents contents)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint),
       screen_(screenPixels),
-      machine_(*this, rng()),
       programFolder_(programFolder),
-      fastTicksPerPass_(fastTicksPerPass) {
+      random_(random) {
     setObjectName(QStringLiteral("frmIntro"));
     setWindowTitle(tr("Intro"));
     setModal(true);
@@ -61,45 +60,129 @@ IntroWindow::IntroWindow(QSize screenPixels, QWidget* owner, const QString& prog
     // shows what it can of that, at its own pace.
     pacer_ = new FramePacer(this);
     coverScreen(this, screen_);
-    if (contents == Contents::Now) buildContents();
+    if (fastTicksPerPass > 0) useFastClock(fastTicksPerPass);
+    if (contents == Contents::Now) makeStage();
 }
 
-// Load: the picture store, the star field, the pictures and the card. The
-// pictures themselves are decoded when first shown.
-void IntroWindow::buildContents() {
-    if (built_) return;
-    built_ = true;
-    frmIntroPics_ = std::make_unique<IntroPics>();
-    worldPictures_.emplace(programFolder_);
-    canvas_.resize(screen_);
+IntroWindow::~IntroWindow() = default;
 
-    imgWorld_ = new IntroPicture(this, QStringLiteral("imgWorld"), true);
-    connect(imgWorld_, &IntroPicture::clicked, this, &IntroWindow::clickWindow);
-    for (int k = 0; k < kTargets; ++k) {
-        imgTarget_[k] = new IntroPicture(this, arrayName("imgTarget", k), false);
-        imgTarget_[k]->resize(twipSize(seriesSize(targetSeries(k)).width, seriesSize(targetSeries(k)).height));
+void IntroWindow::makeStage() {
+    stage_ = new IntroStage(this, screen_, programFolder_, random_, [this] { leave(); });
+    if (fastTicksPerPass_) stage_->useFastClock(*fastTicksPerPass_);
+    stage_->show();
+}
+
+void IntroWindow::useFastClock(int ticksPerPass) {
+    fastTicksPerPass_ = ticksPerPass;
+    // On the simulated clock every pass is a frame.
+    delete pacer_;
+    pacer_ = nullptr;
+    // A stage still to be made gets the clock when it is made.
+    if (stage_) stage_->useFastClock(ticksPerPass);
+}
+
+int IntroWindow::run() { return exec(); }
+
+void IntroWindow::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (activated_) return;
+    activated_ = true;
+    // Activate runs once the window is up (the window system's own activation
+    // events do not arrive everywhere); a stage left for later is made
+    // first, once the window's first frame is on the screen.
+    auto activate = [this] {
+        if (leaving_) return;
+        if (!stage_) makeStage();
+        stage_->begin(isVisible());
+    };
+    if (stage_) QTimer::singleShot(0, this, activate);
+    else afterNextFrame(this, activate);
+}
+
+// Black: the first frame, and whatever the stage does not cover.
+void IntroWindow::paintEvent(QPaintEvent* e) { QPainter(this).fillRect(e->rect(), Qt::black); }
+
+// Without a mouse, Escape, Space and Return do what a click on the window
+// does (a key held down clicks once); no key closes the window itself, and
+// on the black first frame no key does anything.
+void IntroWindow::keyPressEvent(QKeyEvent* e) {
+    e->accept();
+    if (e->isAutoRepeat() || !stage_) return;
+    switch (e->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter: stage_->click(); break;
+        default: break;
     }
-    for (int k = 0; k < kTargets; ++k) {
-        imgMissile_[k] = new IntroPicture(this, arrayName("imgMissile", k), false);
-        imgMissile_[k]->resize(twipSize(Designs::kMissile[k].width, Designs::kMissile[k].height));
+}
+
+void IntroWindow::closeEvent(QCloseEvent* e) {
+    if (leaving_) {
+        e->accept();
+    } else {
+        e->ignore();
     }
-    lblTitle_ = new IntroPicture(this, QStringLiteral("lblTitle"), true);
+}
+
+// The last step, its timers stopped: the window goes, and the start menu runs
+// modally inside this step; the music plays on. What only the intro shows goes
+// before the start menu runs: the picture store, the world pictures, the star
+// field and the pictures its labels hold.
+void IntroWindow::leave() {
+    leaving_ = true;
+    hide();
+    stage_->letGoOfPictures();
+    if (showStartMenu) showStartMenu();
+    done(QDialog::Accepted);
+}
+
+// ---------------------------------------------------------------------------
+// The stage
+
+namespace {
+// Pictures 0..N-1 called name(k), each at its size in twips.
+template <int N, class SizeOf>
+std::array<IntroPicture*, N> pictureRow(QWidget* parent, const char* name, SizeOf sizeOf) {
+    std::array<IntroPicture*, N> row{};
+    for (int k = 0; k < N; ++k) {
+        row[k] = new IntroPicture(parent, arrayName(name, k), false);
+        const Size s = sizeOf(k);
+        row[k]->resize(twipSize(s.width, s.height));
+    }
+    return row;
+}
+}  // namespace
+
+// Load: the picture store, the star field, the pictures and the card, and
+// the machine placed on them. The pictures themselves are decoded when first
+// shown.
+IntroStage::IntroStage(QWidget* window, QSize screenPixels, const QString& programFolder, Random& random,
+                       std::function<void()> lastStep)
+    : QWidget(window),
+      screen_(screenPixels),
+      lastStep_(std::move(lastStep)),
+      frmIntroPics_(std::make_unique<IntroPics>()),
+      worldPictures_(std::in_place, programFolder),
+      canvas_(screenPixels),
+      machine_(*this, random),
+      imgWorld_(new IntroPicture(this, QStringLiteral("imgWorld"), true)),
+      imgTarget_(pictureRow<kTargets>(this, "imgTarget", [](int k) { return seriesSize(targetSeries(k)); })),
+      imgMissile_(pictureRow<kTargets>(this, "imgMissile", [](int k) { return Designs::kMissile[k]; })),
+      lblTitle_(new IntroPicture(this, QStringLiteral("lblTitle"), true)),
+      imgShip_(pictureRow<kShips>(this, "imgShip", [](int k) { return Designs::kShip[k]; })),
+      imgStar_(pictureRow<kBrightStars>(this, "imgStar", [](int) { return Designs::kStar; })) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(screen_);
+    connect(imgWorld_, &IntroPicture::clicked, this, &IntroStage::click);
     quietWhileEmpty(lblTitle_);
-    connect(lblTitle_, &IntroPicture::clicked, this, &IntroWindow::clickWindow);
+    connect(lblTitle_, &IntroPicture::clicked, this, &IntroStage::click);
     lblTitle_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // The stars pass beneath the card: it is repainted in pieces many times
     // a second, and its text drawn anew only when it or its grey changes.
     lblTitle_->keepPicture(true);
     lblTitle_->setFont(cardFont(titlePoints_));
     setTitleLevel(0);
-    for (int k = 0; k < kShips; ++k) {
-        imgShip_[k] = new IntroPicture(this, arrayName("imgShip", k), false);
-        imgShip_[k]->resize(twipSize(Designs::kShip[k].width, Designs::kShip[k].height));
-    }
-    for (int k = 0; k < kBrightStars; ++k) {
-        imgStar_[k] = new IntroPicture(this, arrayName("imgStar", k), false);
-        imgStar_[k]->resize(twipSize(Designs::kStar.width, Designs::kStar.height));
-    }
     // A reader hears the cards as text; the pictures only illustrate them.
     for (IntroPicture* p : findChildren<IntroPicture*>())
         if (p != lblTitle_) silentForReaders(p);
@@ -121,106 +204,66 @@ void IntroWindow::buildContents() {
     lblTitle_->show();
     imgWorld_->resize(twipSize(layout.world.width, layout.world.height));
     machine_.load(layout);
-    if (fastTicksPerPass_ > 0) useFastClock(fastTicksPerPass_);
 }
 
-void IntroWindow::clickWindow() {
-    if (!built_) return;
+IntroStage::~IntroStage() = default;
+
+void IntroStage::begin(bool windowShown) {
+    machine_.activate(windowShown);
+    refresh();
+    if (tickClock_) fastPump_.start();
+}
+
+void IntroStage::click() {
     machine_.click();
     refresh();
 }
 
-IntroWindow::~IntroWindow() = default;
-
-void IntroWindow::useFastClock(int ticksPerPass) {
+void IntroStage::useFastClock(int ticksPerPass) {
     fastTicks_ = ticksPerPass;
-    // On the simulated clock every pass is a frame.
-    delete pacer_;
-    pacer_ = nullptr;
     if (tickClock_) return;  // already on the simulated clock: only its pace changes
     tickClock_ = std::make_unique<TickClock>(machine_);
     fastPump_.setInterval(0);
-    connect(&fastPump_, &QTimer::timeout, this, &IntroWindow::runFastClock, Qt::UniqueConnection);
+    connect(&fastPump_, &QTimer::timeout, this, &IntroStage::runFastClock, Qt::UniqueConnection);
 }
 
-int IntroWindow::run() { return exec(); }
-
-void IntroWindow::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (activated_) return;
-    activated_ = true;
-    // Activate runs once the window is up (the window system's own activation
-    // events do not arrive everywhere); contents left for later are made
-    // first, once the window's first frame is on the screen.
-    auto activate = [this] {
-        if (leaving_) return;
-        buildContents();
-        machine_.activate(isVisible());
-        refresh();
-        if (tickClock_) fastPump_.start();
-    };
-    if (built_) QTimer::singleShot(0, this, activate);
-    else afterNextFrame(this, activate);
-}
-
-void IntroWindow::runFastClock() {
+void IntroStage::runFastClock() {
     for (int i = 0; i < fastTicks_ && !machine_.closed(); ++i)
         if (!tickClock_->step()) break;
     refresh();
 }
 
-void IntroWindow::onTick(Timer t) {
+void IntroStage::onTick(Timer t) {
     if (t == Timer::StarScroll) ++scrollTicks_;
     machine_.tick(t);
     refresh();
 }
 
-void IntroWindow::refresh() {
+void IntroStage::refresh() {
     if (canvasDirty_) {
         canvasDirty_ = false;
         update();
     }
 }
 
-void IntroWindow::paintEvent(QPaintEvent* e) {
+void IntroStage::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    if (canvas_.image().size() != size()) p.fillRect(e->rect(), Qt::black);  // the first frame
+    // Black once the intro has let go of its star field.
+    if (canvas_.image().size() != size()) p.fillRect(e->rect(), Qt::black);
     else p.drawImage(e->rect(), canvas_.image(), e->rect());
 }
 
-void IntroWindow::mousePressEvent(QMouseEvent* e) { pressed_ = e->button() == Qt::LeftButton; }
+void IntroStage::mousePressEvent(QMouseEvent* e) { pressed_ = e->button() == Qt::LeftButton; }
 
-void IntroWindow::mouseReleaseEvent(QMouseEvent* e) {
-    if (pressed_ && e->button() == Qt::LeftButton) clickWindow();
+void IntroStage::mouseReleaseEvent(QMouseEvent* e) {
+    if (pressed_ && e->button() == Qt::LeftButton) click();
     pressed_ = false;
-}
-
-// Without a mouse, Escape, Space and Return do what a click on the window
-// does (a key held down clicks once); no key closes the window itself.
-void IntroWindow::keyPressEvent(QKeyEvent* e) {
-    e->accept();
-    if (e->isAutoRepeat()) return;
-    switch (e->key()) {
-        case Qt::Key_Escape:
-        case Qt::Key_Space:
-        case Qt::Key_Return:
-        case Qt::Key_Enter: clickWindow(); break;
-        default: break;
-    }
-}
-
-void IntroWindow::closeEvent(QCloseEvent* e) {
-    if (leaving_) {
-        e->accept();
-    } else {
-        e->ignore();
-    }
 }
 
 // ---------------------------------------------------------------------------
 // What the machine asks for
 
-void IntroWindow::setTimer(Timer t, int ms) {
+void IntroStage::setTimer(Timer t, int ms) {
     if (tickClock_) {
         tickClock_->set(t, ms);
     } else {
@@ -228,7 +271,7 @@ void IntroWindow::setTimer(Timer t, int ms) {
     }
 }
 
-IntroPicture* IntroWindow::picture(Picture p, int k) const {
+IntroPicture* IntroStage::picture(Picture p, int k) const {
     switch (p) {
         case Picture::World: return imgWorld_;
         case Picture::Target: return imgTarget_[std::clamp(k, 0, kTargets - 1)];
@@ -239,7 +282,7 @@ IntroPicture* IntroWindow::picture(Picture p, int k) const {
     return imgWorld_;
 }
 
-void IntroWindow::setPictureVisible(Picture p, int k, bool visible) {
+void IntroStage::setPictureVisible(Picture p, int k, bool visible) {
     IntroPicture* shown = picture(p, k);
     // A picture gets its pixmap when it first shows (a target keeps the
     // frame it was last given).
@@ -255,13 +298,13 @@ void IntroWindow::setPictureVisible(Picture p, int k, bool visible) {
     shown->setVisible(visible);
 }
 
-void IntroWindow::movePicture(Picture p, int k, double left, double top) { picture(p, k)->move(twipPoint(left, top)); }
+void IntroStage::movePicture(Picture p, int k, double left, double top) { picture(p, k)->move(twipPoint(left, top)); }
 
-void IntroWindow::setTargetFrame(int k, Series s, int frame) {
+void IntroStage::setTargetFrame(int k, Series s, int frame) {
     imgTarget_[std::clamp(k, 0, kTargets - 1)]->setPixmap(frmIntroPics_->blast(s, frame));
 }
 
-void IntroWindow::setWorldPicture(int index) {
+void IntroStage::setWorldPicture(int index) {
     const QPixmap& pm = worldPictures_->at(index);
     if (pm.isNull()) {
         imgWorld_->clear();  // a picture that could not be read leaves the step empty
@@ -270,49 +313,49 @@ void IntroWindow::setWorldPicture(int index) {
     }
 }
 
-void IntroWindow::setTitleText(std::string_view text) {
+void IntroStage::setTitleText(std::string_view text) {
     // The cards come from the intro's table; empty ones hide the title.
     const std::string card(text);
     lblTitle_->setText(card.empty() ? QString() : QString::fromStdString(gameText("sv::IntroCards", card.c_str())));
     fitTitle();
 }
 
-void IntroWindow::setTitlePoints(int points) {
+void IntroStage::setTitlePoints(int points) {
     titlePoints_ = points;
     fitTitle();
 }
 
 // A card at its size, or at the largest size at which it fits on the screen
 // (the story cards keep the title's 50 pt after a click during the title).
-void IntroWindow::fitTitle() {
+void IntroStage::fitTitle() {
     const QFont font = fittingFont(cardFont(titlePoints_), lblTitle_->text(), screen_.width());
     if (font != lblTitle_->font()) lblTitle_->setFont(font);
 }
 
-void IntroWindow::setTitleVisible(bool visible) { lblTitle_->setVisible(visible); }
+void IntroStage::setTitleVisible(bool visible) { lblTitle_->setVisible(visible); }
 
-void IntroWindow::setTitleLevel(int level) {
+void IntroStage::setTitleLevel(int level) {
     QPalette pal = lblTitle_->palette();
     pal.setColor(QPalette::WindowText, QColor(level, level, level));
     lblTitle_->setPalette(pal);
 }
 
-void IntroWindow::clearDrawing() {
+void IntroStage::clearDrawing() {
     canvas_.clear();
     canvasDirty_ = true;
 }
 
-void IntroWindow::drawPoint(int x, int y, int size) {
+void IntroStage::drawPoint(int x, int y, int size) {
     canvas_.drawPoint(x, y, size);
     canvasDirty_ = true;
 }
 
-void IntroWindow::setBackground(int grey) {
+void IntroStage::setBackground(int grey) {
     canvas_.setBackground(QColor(grey, grey, grey));
     canvasDirty_ = true;
 }
 
-void IntroWindow::play(Sound s) {
+void IntroStage::play(Sound s) {
     // On the fast test clock minutes of sound would start within a second.
     if (tickClock_) return;
     switch (s) {
@@ -326,21 +369,18 @@ void IntroWindow::play(Sound s) {
     }
 }
 
-void IntroWindow::closeAndShowStartMenu() {
-    // The window and its picture store go; the music plays on. The start
-    // menu then runs modally inside this last step.
-    leaving_ = true;
+void IntroStage::closeAndShowStartMenu() {
     fastPump_.stop();
     for (GameTimer* t : timers_) t->setInterval(0);
-    hide();
-    // What only the intro shows goes before the start menu runs: the picture
-    // store, the world pictures, the star field and the pictures its labels hold.
+    lastStep_();
+}
+
+// The machine has closed: nothing asks for a picture or the star field again.
+void IntroStage::letGoOfPictures() {
     frmIntroPics_.reset();
     worldPictures_.reset();
     for (IntroPicture* p : findChildren<IntroPicture*>()) p->clear();
     canvas_.resize(QSize(1, 1));
-    if (showStartMenu) showStartMenu();
-    done(QDialog::Accepted);
 }
 
 }  // namespace sv

@@ -1,9 +1,10 @@
 #pragma once
-// frmIntro: the full-screen black window of the intro. It carries out what the
+// frmIntro: the full-screen window of the intro. The window itself goes up at
+// once, black; its stage (IntroStage) covers it and carries out what the
 // stage machine (intro/rules/IntroMachine.h) tells it: pictures shown, hidden
-// and moved, the title card's text, size and grey, the star field drawn on its
-// persistent surface, the background flashes, the sounds, and at the end the
-// start menu.
+// and moved, the title card's text, size and grey, the star field drawn on
+// its persistent surface, the background flashes, the sounds, and at the end
+// the start menu.
 #include <QDialog>
 #include <QLabel>
 #include <QTimer>
@@ -43,46 +44,44 @@ private:
     bool pressed_ = false;
 };
 
-class IntroWindow : public QDialog, private intro::IntroView {
+// The intro's contents over the whole window: the picture store, the world
+// pictures, the pictures and the title card, the star field, the timers and
+// the stage machine that drives them. All of it is made by the constructor,
+// which loads the machine; begin() then starts the intro.
+class IntroStage : public QWidget, private intro::IntroView {
     Q_OBJECT
 public:
-    // Contents::AfterFirstFrame: the window goes up black, and its pictures,
-    // card and star field are made once that first frame is on the screen,
-    // before the intro begins; the program's start-up shows it so.
-    enum class Contents { Now, AfterFirstFrame };
-    // screenPixels: the screen the window covers. fastTicksPerPass: when not
-    // 0, the intro runs on the simulated clock of useFastClock.
-    IntroWindow(QSize screenPixels, QWidget* owner, const QString& programFolder, int fastTicksPerPass = 0,
-                Contents contents = Contents::Now);
-    ~IntroWindow() override;
+    // lastStep: the intro's last step, run with its timers stopped; it hides
+    // the window, has the stage let go of its pictures and shows the start
+    // menu.
+    IntroStage(QWidget* window, QSize screenPixels, const QString& programFolder, Random& random,
+               std::function<void()> lastStep);
+    ~IntroStage() override;
 
-    // The intro's last step: the window has gone; this shows the start menu
-    // modally with the main window as its owner and returns when it closes.
-    std::function<void()> showStartMenu;
-
-    // Shows the intro modally and returns after its last step.
-    int run();
-
+    // Activate: the star field laid out and, when the window is shown, the
+    // cards, the scrolling and the music started.
+    void begin(bool windowShown);
+    // The Click of the window: a click on the bare window, the title card or
+    // the world picture, and the keys that stand for one.
+    void click();
     // Timers on a simulated clock that fires as many ticks as given per pass
-    // of the event loop, for tests that play the intro without waiting; the
-    // intro is silent then. Set before run(), or again to change the pace.
+    // of the event loop; the intro is silent then. Set before begin(), or
+    // again to change the pace.
     void useFastClock(int ticksPerPass);
+    // After the last step: the picture store, the world pictures, the star
+    // field and the labels' pictures go (the stage shows black).
+    void letGoOfPictures();
 
+    // For tests: the machine's state, the star field as drawn, and the ticks
+    // of the scroll timer so far (for measuring the real rate).
     const intro::IntroMachine& machine() const { return machine_; }
-    // Runs the window's Click handling, as a click on the bare window does.
-    // Nothing happens before the contents are there.
-    void clickWindow();
-    // Ticks of the scroll timer so far (for measuring the real rate).
-    int scrollTicks() const { return scrollTicks_; }
     const StarCanvas& canvas() const { return canvas_; }
+    int scrollTicks() const { return scrollTicks_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     // IntroView
@@ -101,7 +100,6 @@ private:
     void play(intro::Sound s) override;
     void closeAndShowStartMenu() override;
 
-    void buildContents();
     IntroPicture* picture(intro::Picture p, int index) const;
     void fitTitle();
     void onTick(intro::Timer t);
@@ -109,33 +107,74 @@ private:
     void runFastClock();
 
     QSize screen_;
-    intro::IntroMachine machine_;
+    std::function<void()> lastStep_;
     std::unique_ptr<IntroPics> frmIntroPics_;
-    QString programFolder_;
-    int fastTicksPerPass_ = 0;
-    std::optional<WorldPictures> worldPictures_;  // made with the contents
+    std::optional<WorldPictures> worldPictures_;
     StarCanvas canvas_;
+    intro::IntroMachine machine_;
     bool canvasDirty_ = false;
-    FramePacer* pacer_ = nullptr;
-    bool built_ = false;
-    bool activated_ = false;
-    bool leaving_ = false;
     bool pressed_ = false;
     int scrollTicks_ = 0;
     int titlePoints_ = 36;  // the cards' size before fitting
 
-    IntroPicture* lblTitle_ = nullptr;
-    IntroPicture* imgWorld_ = nullptr;
-    std::array<IntroPicture*, intro::kTargets> imgTarget_{};
-    std::array<IntroPicture*, intro::kTargets> imgMissile_{};
-    std::array<IntroPicture*, intro::kShips> imgShip_{};
-    std::array<IntroPicture*, intro::kBrightStars> imgStar_{};
-    std::array<GameTimer*, intro::kTimers> timers_{};
+    IntroPicture* imgWorld_;
+    std::array<IntroPicture*, intro::kTargets> imgTarget_;
+    std::array<IntroPicture*, intro::kTargets> imgMissile_;
+    IntroPicture* lblTitle_;
+    std::array<IntroPicture*, intro::kShips> imgShip_;
+    std::array<IntroPicture*, intro::kBrightStars> imgStar_;
+    std::array<GameTimer*, intro::kTimers> timers_;
 
     // The fast test clock.
     int fastTicks_ = 0;
     std::unique_ptr<intro::TickClock> tickClock_;
     QTimer fastPump_;
+};
+
+class IntroWindow : public QDialog {
+    Q_OBJECT
+public:
+    // Contents::AfterFirstFrame: the window goes up black, and its stage is
+    // made once that first frame is on the screen, before the intro begins;
+    // the program's start-up shows it so. Contents::Now makes it at once.
+    enum class Contents { Now, AfterFirstFrame };
+    // screenPixels: the screen the window covers. random: the stars' places
+    // and the targets'. fastTicksPerPass: when not 0, the intro runs on the
+    // simulated clock of useFastClock.
+    IntroWindow(QSize screenPixels, QWidget* owner, const QString& programFolder, Random& random,
+                int fastTicksPerPass = 0, Contents contents = Contents::Now);
+    ~IntroWindow() override;
+
+    // The intro's last step: the window has gone; this shows the start menu
+    // modally with the main window as its owner and returns when it closes.
+    std::function<void()> showStartMenu;
+
+    // Shows the intro modally and returns after its last step.
+    int run();
+
+    // Timers on a simulated clock that fires as many ticks as given per pass
+    // of the event loop, for tests that play the intro without waiting; the
+    // intro is silent then. Set before run(), or again to change the pace.
+    void useFastClock(int ticksPerPass);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void makeStage();
+    void leave();
+
+    QSize screen_;
+    QString programFolder_;
+    Random& random_;
+    std::optional<int> fastTicksPerPass_;  // set: on the simulated clock
+    FramePacer* pacer_ = nullptr;
+    bool activated_ = false;
+    bool leaving_ = false;
+    IntroStage* stage_ = nullptr;  // a child of the window, made whole
 };
 
 }  // namespace sv

@@ -83,8 +83,8 @@ QStringList numbers() {
 
 }  // namespace
 
-StartMenu::StartMenu(QWidget* owner, Game& game, QSize screenPixels, bool menuAtOnce)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), game_(game), screen_(screenPixels) {
+StartMenu::StartMenu(QWidget* owner, Game& game, Random& random, QSize screenPixels, bool menuAtOnce)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), game_(game), random_(random), screen_(screenPixels) {
     setObjectName(QStringLiteral("frmStart"));
     setWindowTitle(tr("Start Menu"));
     setModal(true);
@@ -157,7 +157,7 @@ void StartMenu::buildMenuPanel() {
         else activate();
     });
     // The start menu, its timers and its music go on behind the about screen.
-    connect(made[3], &QPushButton::clicked, this, [this] { showAboutScreen(this, screen_, *this); });
+    connect(made[3], &QPushButton::clicked, this, [this] { showAboutScreen(this, screen_, *this, random_); });
     connect(made[4], &QPushButton::clicked, this, [this] { finish(End::ExitGame); });
 }
 

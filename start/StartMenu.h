@@ -20,6 +20,7 @@ class QPushButton;
 namespace sv {
 
 struct Game;
+class Random;
 
 class StartMenu : public QDialog, public Activatable {
     Q_OBJECT
@@ -31,10 +32,10 @@ public:
         Load,        // "Load Game": a saved game was read, start-up goes on with it
     };
 
-    // game: the new game the setup fills in. screenPixels: the screen the
-    // menu covers. menuAtOnce: the menu panel is shown from the start (a new
-    // game chosen on the map), not after 5 s.
-    StartMenu(QWidget* owner, Game& game, QSize screenPixels, bool menuAtOnce = false);
+    // game: the new game the setup fills in. random: the about screen's
+    // stars. screenPixels: the screen the menu covers. menuAtOnce: the menu
+    // panel is shown from the start (a new game chosen on the map), not after 5 s.
+    StartMenu(QWidget* owner, Game& game, Random& random, QSize screenPixels, bool menuAtOnce = false);
     ~StartMenu() override;
 
     End end() const { return end_; }
@@ -66,6 +67,7 @@ private:
     void finish(End end);
 
     Game& game_;
+    Random& random_;
     QSize screen_;
     QLabel* imgStarShips_ = nullptr;
     QFrame* fraMain_ = nullptr;

@@ -99,7 +99,6 @@ void IntroMachine::load(const Layout& layout) {
     world_.width = layout.world.width;
     world_.height = layout.world.height;
     view_.setWorldPicture(0);
-    worldPicture_ = 0;
     // Left may fall on a half twip; places are kept as the window's single
     // precision values and only rounded to pixels when drawn.
     double left = float(layout.width) / 2.0f - float(world_.width) / 2.0f;
@@ -295,7 +294,6 @@ void IntroMachine::tickMissiles() {
 void IntroMachine::tickBlast(int k) {
     if (!windowShown_) return;
     blastFrame_[k] += 1;
-    targetFrame_[k] = blastFrame_[k];
     view_.setTargetFrame(k, targetSeries(k), blastFrame_[k]);
     if (blastFrame_[k] == 15) {
         blastFrame_[k] = 0;
@@ -320,14 +318,10 @@ void IntroMachine::tickReset() {
 void IntroMachine::tickWorld() {
     if (introStage_ == 0 && world_.visible) view_.play(Sound::Nuke);
     if (introStage_ < 7) {
-        worldPicture_ = introStage_;
         view_.setWorldPicture(introStage_);
         if (timerInterval(Timer::World) == 500) {
             const int grey = kStepGrey[introStage_];
-            if (grey >= 0) {
-                background_ = grey;
-                view_.setBackground(grey);
-            }
+            if (grey >= 0) view_.setBackground(grey);
             drawStarField();
         }
         introStage_ += 1;
@@ -435,7 +429,6 @@ bool TickClock::step() {
     if (next < 0 || machine_.closed()) return false;
     now_ = due_[next];
     due_[next] += interval_[next];
-    ++count_[next];
     machine_.tick(static_cast<Timer>(next));
     return true;
 }

@@ -165,28 +165,18 @@ public:
     int titleIndex() const { return titleIndex_; }
     int fadeStep() const { return fadeStep_; }
     int fadeLevel() const { return fadeLevel_; }
-    int starX(int i) const { return starX_[i - 1]; }  // stars 1..1000
-    int starY(int i) const { return starY_[i - 1]; }
+    int starY(int i) const { return starY_[i - 1]; }  // stars 1..1000
     int shipGroup() const { return shipGroup_; }
-    int shipsGone() const { return shipsGone_; }
-    int lastBigStar() const { return lastBigStar_; }
     int starTicks() const { return starTicks_; }
     int blastFrame(int k) const { return blastFrame_[k]; }
     int volleyHits() const { return volleyHits_; }
     int volleyCount() const { return volleyCount_; }
     int timerInterval(Timer t) const { return timers_[static_cast<int>(t)]; }
-    bool titleVisible() const { return titleVisible_; }
-    int titlePoints() const { return titlePoints_; }
-    std::string_view titleText() const { return titleText_; }
-    int background() const { return background_; }
-    int worldPicture() const { return worldPicture_; }
     const Control& world() const { return world_; }
     const Control& target(int k) const { return target_[k]; }
     const Control& missile(int k) const { return missile_[k]; }
     const Control& ship(int k) const { return ship_[k]; }
     const Control& brightStar(int k) const { return star_[k]; }
-    int targetFrame(int k) const { return targetFrame_[k]; }
-    const Layout& layout() const { return layout_; }
     // Placement attempts of the last PlaceTargets, and the distance its last target kept.
     int lastPlacementAttempts() const { return lastAttempts_; }
     double lastPlacementDistance() const { return lastDistance_; }
@@ -229,7 +219,6 @@ private:
     void tickBlast(int k);
     void tickReset();
     void tickWorld();
-    Control& pictureOf(Picture p, int k);
 
     IntroView& view_;
     Random& random_;
@@ -258,11 +247,8 @@ private:
     std::string_view titleText_;
     int titlePoints_ = 36;
     bool titleVisible_ = true;
-    int background_ = 0;
-    int worldPicture_ = 0;
     Control world_;
     std::array<Control, kTargets> target_{};
-    std::array<int, kTargets> targetFrame_{};
     std::array<Control, kTargets> missile_{};
     std::array<Control, kShips> ship_{};
     std::array<Control, kBrightStars> star_{};
@@ -285,14 +271,12 @@ public:
     // Runs until pred() holds, at most maxMs more simulated ms; true if it held.
     bool runWhile(const std::function<bool()>& notYet, std::int64_t maxMs);
     std::int64_t now() const { return now_; }
-    std::int64_t ticks(Timer t) const { return count_[static_cast<int>(t)]; }
 
 private:
     IntroMachine& machine_;
     std::int64_t now_ = 0;
     std::array<std::int64_t, kTimers> due_{};
     std::array<int, kTimers> interval_{};
-    std::array<std::int64_t, kTimers> count_{};
 };
 
 }  // namespace sv::intro

@@ -40,7 +40,8 @@ public:
     std::vector<At<int>> worldPicturesAt;
     std::vector<std::string> texts;
     std::vector<At<std::string>> textsAt;
-    std::vector<int> points;
+    int titlePoints = 36;  // as the window starts
+    bool titleVisible = true;
     std::map<int, int> missileMoves;  // missile -> moves since it was last aimed at the top
     std::array<double, kTargets> targetTop{};
     std::vector<At<Hit>> hits;                     // targets shown
@@ -93,8 +94,8 @@ public:
         texts.emplace_back(t);
         textsAt.push_back({now(), std::string(t)});
     }
-    void setTitlePoints(int p) override { points.push_back(p); }
-    void setTitleVisible(bool) override {}
+    void setTitlePoints(int p) override { titlePoints = p; }
+    void setTitleVisible(bool v) override { titleVisible = v; }
     void setTitleLevel(int l) override { levels.push_back(l); }
     void clearDrawing() override {
         ++clears;
@@ -149,28 +150,28 @@ TEST(IntroCards, ACardBrightensAndDarkensOver102TicksThenTheNextTakesTheLabel) {
     for (int l = 250; l >= 0; l -= 5) expected.push_back(l);
     EXPECT_EQ(intro.view.levels, expected);
     EXPECT_EQ(intro.machine.titleIndex(), 1);
-    EXPECT_EQ(intro.machine.titleText(), "KESTREL PRODUCTIONS");
+    EXPECT_EQ(intro.view.texts.back(), "KESTREL PRODUCTIONS");
     intro.machine.tick(Timer::Title);
-    EXPECT_EQ(intro.machine.titleText(), "IN ASSOCIATION WITH");
+    EXPECT_EQ(intro.view.texts.back(), "IN ASSOCIATION WITH");
     EXPECT_EQ(intro.view.levels.back(), 5);
 }
 
 TEST(IntroCards, TheTitleCardIsLargerAndTheHiddenLabelIdlesAtCardFive) {
     Intro intro;
     for (int t = 0; t < 4 * 102 + 1; ++t) intro.machine.tick(Timer::Title);
-    EXPECT_EQ(intro.machine.titleText(), "STARVAULT");
-    EXPECT_EQ(intro.machine.titlePoints(), 50);
+    EXPECT_EQ(intro.view.texts.back(), "STARVAULT");
+    EXPECT_EQ(intro.view.titlePoints, 50);
     for (int t = 0; t < 101; ++t) intro.machine.tick(Timer::Title);
     EXPECT_EQ(intro.machine.titleIndex(), 5);
-    EXPECT_TRUE(intro.machine.titleVisible());
+    EXPECT_TRUE(intro.view.titleVisible);
 
     intro.machine.tick(Timer::Title);  // card 5: label hidden, world shown
     const auto levels = intro.view.levels.size();
     for (int t = 0; t < 300; ++t) intro.machine.tick(Timer::Title);
-    EXPECT_FALSE(intro.machine.titleVisible());
+    EXPECT_FALSE(intro.view.titleVisible);
     EXPECT_TRUE(intro.machine.world().visible);
     EXPECT_EQ(intro.machine.titleIndex(), 5);
-    EXPECT_EQ(intro.machine.titlePoints(), 36);
+    EXPECT_EQ(intro.view.titlePoints, 36);
     EXPECT_EQ(intro.view.levels.size(), levels);  // no fading while hidden
 }
 
@@ -478,8 +479,8 @@ struct CourseFigures {
 CourseFigures checkNominalCourse(int w, int h) {
     using At = RecordingView::At<std::string>;
     const std::string where = std::to_string(w) + "x" + std::to_string(h);
-    Intro intro(screen(w, h));
-    const Layout& layout = intro.machine.layout();
+    const Layout layout = screen(w, h);
+    Intro intro(layout);
     CourseFigures f;
     if (!intro.runUntil([&] { return intro.machine.closed(); }, 60 * 60 * 1000)) {
         ADD_FAILURE() << where << ": the intro did not close";
@@ -610,7 +611,7 @@ TEST(IntroClicks, AClickDuringTheOpeningCardsPassesTheStepsQuicklyAndSilently) {
         EXPECT_LE(intro.view.clears, clears + 1);
         EXPECT_EQ(intro.machine.titleIndex(), 6);
         // Only cards 4 and 5 set the size: after card 4 the story keeps 50 pt.
-        EXPECT_EQ(intro.machine.titlePoints(), card == 4 ? 50 : 36);
+        EXPECT_EQ(intro.view.titlePoints, card == 4 ? 50 : 36);
     }
 }
 

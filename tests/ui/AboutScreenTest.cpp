@@ -50,28 +50,38 @@ private:
 
 void clickAt(QWidget* w, QPoint p) { QTest::mouseClick(w, Qt::LeftButton, {}, p); }
 
+// The about screen's parts, by their names.
+QLabel* titleOf(const AboutScreen& about) { return about.findChild<QLabel*>(QStringLiteral("lblTitle")); }
+QLabel* creditsOf(const AboutScreen& about) { return about.findChild<QLabel*>(QStringLiteral("lblScroll")); }
+GameTimer* timerOf(const AboutScreen& about, const char* name) {
+    return about.findChild<GameTimer*>(QLatin1String(name));
+}
+// The colour of title, credits and border, as the title shows it.
+QColor colourOf(const QLabel* l) { return l->palette().color(QPalette::WindowText); }
+
 // The window as it looked when its labels drew their own text: the stars,
 // each label's text drawn by a TextLabel in the colour, the border's line on top.
 QImage drawnByLabels(const AboutScreen& about) {
     QImage img = about.stars().copy();
-    for (QLabel* l : {about.title(), about.credits()}) {
+    const QColor colour = colourOf(titleOf(about));
+    for (QLabel* l : {titleOf(about), creditsOf(about)}) {
         TextLabel ref(l->text());
         ref.setTextFormat(Qt::PlainText);
         ref.setFont(l->font());
         ref.setAlignment(l->alignment());
         ref.setWordWrap(l->wordWrap());
         QPalette pal = ref.palette();
-        pal.setColor(QPalette::WindowText, about.colour());
+        pal.setColor(QPalette::WindowText, colour);
         ref.setPalette(pal);
         ref.resize(l->size());
         ref.render(&img, l->pos(), QRegion(), QWidget::DrawChildren);
     }
     QPainter p(&img);
-    const QRect b = about.border()->geometry();
-    p.fillRect(QRect(b.left(), b.top(), b.width(), 5), about.colour());
-    p.fillRect(QRect(b.left(), b.bottom() - 4, b.width(), 5), about.colour());
-    p.fillRect(QRect(b.left(), b.top() + 5, 5, b.height() - 10), about.colour());
-    p.fillRect(QRect(b.right() - 4, b.top() + 5, 5, b.height() - 10), about.colour());
+    const QRect b = about.findChild<QWidget*>(QStringLiteral("shpBorder"))->geometry();
+    p.fillRect(QRect(b.left(), b.top(), b.width(), 5), colour);
+    p.fillRect(QRect(b.left(), b.bottom() - 4, b.width(), 5), colour);
+    p.fillRect(QRect(b.left(), b.top() + 5, 5, b.height() - 10), colour);
+    p.fillRect(QRect(b.right() - 4, b.top() + 5, 5, b.height() - 10), colour);
     return img;
 }
 
@@ -105,19 +115,20 @@ qint64 area(const QRegion& r) {
 
 TEST(AboutScreen, OverTheStartMenuTheTitleKeepsItOpenTheCreditsCloseIt) {
     Game game;
+    Random random;
     RecordingMediaControl recorder;
     ScopedMediaControl scoped{recorder};
-    StartMenu menu(nullptr, game, QSize(800, 600), true);
+    StartMenu menu(nullptr, game, random, QSize(800, 600), true);
     menu.show();
     bool openAfterTitleClick = false, closedByCredits = false;
     QRect place;
     OnAbout step([&](AboutScreen* about) {
         place = about->geometry();
-        clickAt(about->title(), about->title()->rect().center());
+        clickAt(titleOf(*about), titleOf(*about)->rect().center());
         openAfterTitleClick = about->isVisible();
         // Bring the credits into view, then click them.
-        for (int i = 0; i < 200; ++i) emit about->textTimer()->tick();
-        clickAt(about->credits(), QPoint(about->credits()->width() / 2, 5));
+        for (int i = 0; i < 200; ++i) emit timerOf(*about, "tmrText")->tick();
+        clickAt(creditsOf(*about), QPoint(creditsOf(*about)->width() / 2, 5));
         closedByCredits = !about->isVisible();
         if (about->isVisible()) about->done(0);
     });
@@ -155,30 +166,36 @@ TEST(AboutScreen, FromTheMapAClickOnTheWindowOrItsBorderClosesIt) {
 }
 
 TEST(AboutScreen, TitleGrowsInsideTheWindowStarsTwinkleCreditsScrollColoursChange) {
-    AboutScreen about(nullptr, QSize(800, 600));
+    Random random(1);
+    AboutScreen about(nullptr, QSize(800, 600), random);
+    QLabel* title = titleOf(about);
+    QLabel* credits = creditsOf(about);
+    GameTimer* titleTimer = timerOf(about, "tmrTitle");
+    GameTimer* starsTimer = timerOf(about, "tmrStars");
+    GameTimer* textTimer = timerOf(about, "tmrText");
     EXPECT_EQ(about.windowTitle(), "About: Starvault");
-    EXPECT_EQ(about.title()->text(), "ABOUT: STARVAULT");
-    EXPECT_EQ(about.title()->x(), 13);
+    EXPECT_EQ(title->text(), "ABOUT: STARVAULT");
+    EXPECT_EQ(title->x(), 13);
     EXPECT_EQ(about.titlePoints(), 8.25);
-    EXPECT_EQ(about.titleTimer()->interval(), 100);
-    EXPECT_EQ(about.starsTimer()->interval(), 100);
-    EXPECT_EQ(about.textTimer()->interval(), 10);
-    EXPECT_EQ(about.credits()->text().split('\n').size(), 29);
+    EXPECT_EQ(titleTimer->interval(), 100);
+    EXPECT_EQ(starsTimer->interval(), 100);
+    EXPECT_EQ(textTimer->interval(), 10);
+    EXPECT_EQ(credits->text().split('\n').size(), 29);
 
     int ticks = 0;
-    while (about.titleTimer()->interval() != 0 && ticks < 200) {
-        emit about.titleTimer()->tick();
+    while (titleTimer->interval() != 0 && ticks < 200) {
+        emit titleTimer->tick();
         ++ticks;
     }
     EXPECT_GT(ticks, 10);
-    EXPECT_EQ(about.titleTimer()->interval(), 0);
-    EXPECT_EQ(about.title()->x(), 13);
-    EXPECT_LE(about.title()->geometry().right(), about.width() - 13);
-    EXPECT_GT(about.title()->width(), about.width() - 2 * 13 - 60);  // nearly the whole width
+    EXPECT_EQ(titleTimer->interval(), 0);
+    EXPECT_EQ(title->x(), 13);
+    EXPECT_LE(title->geometry().right(), about.width() - 13);
+    EXPECT_GT(title->width(), about.width() - 2 * 13 - 60);  // nearly the whole width
 
-    emit about.starsTimer()->tick();
+    emit starsTimer->tick();
     const QImage first = about.stars();
-    emit about.starsTimer()->tick();
+    emit starsTimer->tick();
     EXPECT_NE(about.stars(), first);
     int lit = 0;
     for (int y = 0; y < first.height(); ++y)
@@ -187,69 +204,75 @@ TEST(AboutScreen, TitleGrowsInsideTheWindowStarsTwinkleCreditsScrollColoursChang
     EXPECT_GT(lit, 900);
 
     // Credits start just below the bottom edge and rise 20 twips a tick.
-    EXPECT_EQ(about.creditsTop(), twips(about.height()));
-    QColor last = about.colour();
+    EXPECT_EQ(credits->y(), about.height());
+    QColor last = colourOf(title);
     int changes = 0;
     for (int i = 0; i < 300; ++i) {
-        emit about.textTimer()->tick();
-        const QColor c = about.colour();
+        emit textTimer->tick();
+        const QColor c = colourOf(title);
         EXPECT_NE(c, QColor(0, 0, 0));
-        EXPECT_EQ(about.title()->palette().color(QPalette::WindowText), c);
-        EXPECT_EQ(about.credits()->palette().color(QPalette::WindowText), c);
+        EXPECT_EQ(colourOf(credits), c);
         if (c != last) ++changes;
         last = c;
     }
     EXPECT_GT(changes, 290);
-    EXPECT_EQ(about.creditsTop(), twips(about.height()) - 300 * 20);
+    EXPECT_EQ(credits->y(), px(twips(about.height()) - 300 * 20));
 }
 
 TEST(AboutScreen, OnASmallScreenTheWindowStaysOnIt) {
-    AboutScreen about(nullptr, QSize(320, 240));
+    Random random(1);
+    AboutScreen about(nullptr, QSize(320, 240), random);
     EXPECT_EQ(about.geometry(), QRect(0, 0, 320, 240));
-    while (about.titleTimer()->interval() != 0) emit about.titleTimer()->tick();
-    EXPECT_LE(about.title()->geometry().right(), 320);
+    GameTimer* titleTimer = timerOf(about, "tmrTitle");
+    while (titleTimer->interval() != 0) emit titleTimer->tick();
+    EXPECT_LE(titleOf(about)->geometry().right(), 320);
 }
 
 TEST(AboutScreen, ShowsWhatItsLabelsDrewAsTheCreditsPassAndTheTitleGrows) {
-    AboutScreen about(nullptr, QSize(800, 600));
-    emit about.starsTimer()->tick();
+    Random random(1);
+    AboutScreen about(nullptr, QSize(800, 600), random);
+    QLabel* credits = creditsOf(about);
+    GameTimer* titleTimer = timerOf(about, "tmrTitle");
+    GameTimer* starsTimer = timerOf(about, "tmrStars");
+    GameTimer* textTimer = timerOf(about, "tmrText");
+    emit starsTimer->tick();
     expectAsDrawnByLabels(about, "at the start");
 
-    while (about.titleTimer()->interval() != 0) emit about.titleTimer()->tick();
+    while (titleTimer->interval() != 0) emit titleTimer->tick();
     expectAsDrawnByLabels(about, "title grown");
 
-    const int creditsTwips = twips(about.credits()->height());
-    while (about.creditsTop() > -creditsTwips / 2) emit about.textTimer()->tick();
-    ASSERT_LT(about.credits()->y(), 0);
+    while (credits->y() > -credits->height() / 2) emit textTimer->tick();
+    ASSERT_LT(credits->y(), 0);
     expectAsDrawnByLabels(about, "credits half off the top");
-    emit about.starsTimer()->tick();
+    emit starsTimer->tick();
     expectAsDrawnByLabels(about, "new stars beneath them");
 
     // Round again: the credits start below the bottom edge and rise into view.
-    int last = about.creditsTop();
-    for (emit about.textTimer()->tick(); about.creditsTop() < last; emit about.textTimer()->tick())
-        last = about.creditsTop();
-    EXPECT_EQ(about.creditsTop(), twips(about.height()));
-    for (int i = 0; i < 40; ++i) emit about.textTimer()->tick();
-    ASSERT_LT(about.credits()->y(), about.height());
+    int last = credits->y();
+    for (emit textTimer->tick(); credits->y() < last; emit textTimer->tick()) last = credits->y();
+    EXPECT_EQ(credits->y(), about.height());
+    for (int i = 0; i < 40; ++i) emit textTimer->tick();
+    ASSERT_LT(credits->y(), about.height());
     expectAsDrawnByLabels(about, "rising again");
 }
 
 TEST(AboutScreen, ATickRepaintsWhatChangedNotTheCreditsWholeRectangle) {
-    AboutScreen about(nullptr, QSize(800, 600));
-    for (GameTimer* t : {about.titleTimer(), about.starsTimer(), about.textTimer()}) t->setInterval(0);
+    Random random(1);
+    AboutScreen about(nullptr, QSize(800, 600), random);
+    for (GameTimer* t : about.findChildren<GameTimer*>()) t->setInterval(0);
+    GameTimer* textTimer = timerOf(about, "tmrText");
     about.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
-    for (int i = 0; i < 300; ++i) emit about.textTimer()->tick();
+    for (int i = 0; i < 300; ++i) emit textTimer->tick();
     // Every frame those ticks asked for is out (frames keep the screen's pace).
     QTest::qWait(100);
-    const QRect creditsShown = about.credits()->geometry() & about.rect();
+    const QRect creditsShown = creditsOf(about)->geometry() & about.rect();
     ASSERT_GT(area(creditsShown), area(about.rect()) * 3 / 4);
 
     PaintRecorder recorder;
     about.installEventFilter(&recorder);
     const QImage before = about.frame().copy();
-    emit about.textTimer()->tick();
+    emit textTimer->tick();
     const QImage after = about.frame().copy();
     ASSERT_NE(after, before);
     auto unshown = [&] {

@@ -77,7 +77,8 @@ TEST(FirstFrame, WorkWaitsForAWindowOnTheScreenAndRunsInTurn) {
 // The intro's first frame is black and takes no input; its contents follow
 // it, and the intro then runs its whole course from the start.
 TEST(FirstFrame, TheIntroGoesUpBlackAndBeginsOnceItsContentsFollow) {
-    IntroWindow intro(QSize(800, 600), nullptr, QCoreApplication::applicationDirPath(), 500,
+    Random random(1);
+    IntroWindow intro(QSize(800, 600), nullptr, QCoreApplication::applicationDirPath(), random, 500,
                       IntroWindow::Contents::AfterFirstFrame);
     int menus = 0;
     intro.showStartMenu = [&] { ++menus; };
@@ -87,7 +88,7 @@ TEST(FirstFrame, TheIntroGoesUpBlackAndBeginsOnceItsContentsFollow) {
         emptyAtFrame = intro.findChildren<QWidget*>().isEmpty();
         frame = intro.grab().toImage();
         // A click and Escape on the black frame: nothing to act on yet.
-        intro.clickWindow();
+        QTest::mouseClick(&intro, Qt::LeftButton, {}, QPoint(20, 20));
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(&intro, &escape);
     });
@@ -102,9 +103,10 @@ TEST(FirstFrame, TheIntroGoesUpBlackAndBeginsOnceItsContentsFollow) {
     // Without a click the bombardment runs all its volleys and the bright
     // stars their whole drift.
     EXPECT_EQ(menus, 1);
-    EXPECT_TRUE(intro.machine().closed());
-    EXPECT_EQ(intro.machine().volleyCount(), 8);
-    EXPECT_EQ(intro.machine().starTicks(), 60);
+    const intro::IntroMachine& machine = intro.findChild<IntroStage*>()->machine();
+    EXPECT_TRUE(machine.closed());
+    EXPECT_EQ(machine.volleyCount(), 8);
+    EXPECT_EQ(machine.starTicks(), 60);
 }
 
 // At start-up the map's contents wait for the intro's first frame; the map

@@ -100,7 +100,8 @@ protected:
 
 TEST_F(FocusMarkTest, StartMenuAndSetup) {
     Game game;
-    StartMenu menu(nullptr, game, QSize(800, 600), true);
+    Random random;
+    StartMenu menu(nullptr, game, random, QSize(800, 600), true);
     menu.show();
     EXPECT_EQ(expectMarkOnEveryControl(&menu),
               (QStringList{"cmdIntro", "cmdNew", "cmdLoad", "cmdAbout", "cmdQuit"}));

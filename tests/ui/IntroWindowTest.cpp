@@ -23,6 +23,17 @@ const QSize kScreen(800, 600);
 
 QString programFolder() { return QCoreApplication::applicationDirPath(); }
 
+// The stage covering the intro window, and its machine.
+const IntroStage& stageOf(const IntroWindow& intro) { return *intro.findChild<IntroStage*>(); }
+const IntroMachine& machineOf(const IntroWindow& intro) { return stageOf(intro).machine(); }
+
+// A click on the bare window, away from the pictures and the title card.
+void clickBareWindow(IntroWindow& intro) {
+    const QPoint at(20, 20);
+    QWidget* bare = intro.childAt(at);
+    QTest::mouseClick(bare, Qt::LeftButton, {}, bare->mapFrom(&intro, at));
+}
+
 TEST(IntroWindow, ThePictureStoreHoldsEveryPictureAtItsSize) {
     IntroPics pics;
     for (int s = 0; s < 3; ++s) {
@@ -131,7 +142,8 @@ TEST(IntroWindow, TheWorldPicturesKeepThePaintedLookWithoutSpecks) {
 TEST(IntroWindow, WithoutClicksTheIntroEndsInTheStartMenu) {
     // Also where the world pictures are missing: those steps stay empty.
     for (const QString& folder : {programFolder(), QStringLiteral("/nonexistent")}) {
-        IntroWindow intro(kScreen, nullptr, folder);
+        Random random(1);
+        IntroWindow intro(kScreen, nullptr, folder, random);
         intro.useFastClock(500);
         int menus = 0;
         bool introHidden = false, picturesGone = false;
@@ -139,21 +151,22 @@ TEST(IntroWindow, WithoutClicksTheIntroEndsInTheStartMenu) {
             ++menus;
             introHidden = !intro.isVisible();
             // Under the start menu the intro holds none of its pictures.
-            picturesGone = intro.canvas().image().width() <= 1;
+            picturesGone = stageOf(intro).canvas().image().width() <= 1;
             for (const QLabel* l : intro.findChildren<QLabel*>()) picturesGone &= l->pixmap().isNull();
         };
         intro.run();
         EXPECT_EQ(menus, 1) << folder.toStdString();
         EXPECT_TRUE(introHidden);
         EXPECT_TRUE(picturesGone);
-        EXPECT_TRUE(intro.machine().closed());
-        EXPECT_EQ(intro.machine().volleyCount(), 8);
-        EXPECT_EQ(intro.machine().starTicks(), 60);
+        EXPECT_TRUE(machineOf(intro).closed());
+        EXPECT_EQ(machineOf(intro).volleyCount(), 8);
+        EXPECT_EQ(machineOf(intro).starTicks(), 60);
     }
 }
 
 TEST(IntroWindow, AClickOnAShipDoesNothingAndAClickOnTheWindowAtStageEightEndsIt) {
-    IntroWindow intro(kScreen, nullptr, programFolder());
+    Random random(1);
+    IntroWindow intro(kScreen, nullptr, programFolder(), random);
     intro.useFastClock(50);
     int menus = 0;
     intro.showStartMenu = [&] { ++menus; };
@@ -162,21 +175,21 @@ TEST(IntroWindow, AClickOnAShipDoesNothingAndAClickOnTheWindowAtStageEightEndsIt
         // A click on the title card during the opening ends the bombardment early.
         QWidget* title = intro.findChild<QWidget*>(QStringLiteral("lblTitle"));
         QTest::mouseClick(title, Qt::LeftButton, {}, QPoint(title->width() / 2, 5));
-        EXPECT_EQ(intro.machine().timerInterval(Timer::World), 10);
+        EXPECT_EQ(machineOf(intro).timerInterval(Timer::World), 10);
         QWidget* ship = intro.findChild<QWidget*>(QStringLiteral("imgShip(0)"));
         EXPECT_TRUE(QTest::qWaitFor([&] { return ship->isVisible() && ship->y() < 550; }, 20000));
-        EXPECT_EQ(intro.machine().introStage(), 8);
+        EXPECT_EQ(machineOf(intro).introStage(), 8);
         QTest::mouseClick(ship, Qt::LeftButton, {}, QPoint(ship->width() / 2, ship->height() / 2));
-        EXPECT_FALSE(intro.machine().closed());
+        EXPECT_FALSE(machineOf(intro).closed());
         EXPECT_EQ(menus, 0);
-        QTest::mouseClick(&intro, Qt::LeftButton, {}, QPoint(20, 20));
+        clickBareWindow(intro);
         checked = true;
     });
     intro.run();
     EXPECT_TRUE(checked);
     EXPECT_EQ(menus, 1);
-    EXPECT_TRUE(intro.machine().closed());
-    EXPECT_LT(intro.machine().starTicks(), 60);
+    EXPECT_TRUE(machineOf(intro).closed());
+    EXPECT_LT(machineOf(intro).starTicks(), 60);
 }
 
 // Records the text and font of the title card each time it is painted.
@@ -196,17 +209,18 @@ public:
 // on an 800-pixel screen a card that would be cut off at that size is drawn
 // at the largest size that fits, and a card that fits keeps its size.
 TEST(IntroWindow, EveryCardFitsTheScreenAfterAClickDuringTheTitleCard) {
-    IntroWindow intro(kScreen, nullptr, programFolder());
+    Random random(1);
+    IntroWindow intro(kScreen, nullptr, programFolder(), random);
     intro.useFastClock(40);
     intro.showStartMenu = [] {};
     auto* title = intro.findChild<QLabel*>(QStringLiteral("lblTitle"));
     CardWatch watch;
     title->installEventFilter(&watch);
     QTimer::singleShot(0, &intro, [&] {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return intro.machine().titleIndex() == 4; }, 20000));
-        intro.clickWindow();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return intro.machine().titleIndex() == 17; }, 60000));
-        intro.clickWindow();  // stage 8: closes the intro
+        EXPECT_TRUE(QTest::qWaitFor([&] { return machineOf(intro).titleIndex() == 4; }, 20000));
+        clickBareWindow(intro);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return machineOf(intro).titleIndex() == 17; }, 60000));
+        clickBareWindow(intro);  // stage 8: closes the intro
     });
     intro.run();
     auto widthAt = [&](const QString& text, double points, int pixels) {
@@ -231,29 +245,30 @@ TEST(IntroWindow, EveryCardFitsTheScreenAfterAClickDuringTheTitleCard) {
 }
 
 TEST(IntroWindow, TheStarFieldIsDrawnOnTheWindowAndTheTitleCardFadesIn) {
-    IntroWindow intro(kScreen, nullptr, programFolder());
+    Random random(1);
+    IntroWindow intro(kScreen, nullptr, programFolder(), random);
     intro.useFastClock(4);
     intro.showStartMenu = [] {};
     QTimer::singleShot(0, &intro, [&] {
         // The first card darkening: its text grey follows the level.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return intro.machine().fadeStep() < 0; }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return machineOf(intro).fadeStep() < 0; }, 20000));
         // About 1000 white points on black (a few share a place or leave the screen).
-        const QImage& img = intro.canvas().image();
+        const QImage& img = stageOf(intro).canvas().image();
         int white = 0;
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x) white += img.pixel(x, y) == 0xFFFFFFFFu;
         EXPECT_GT(white, 700 + 250 * 4 + 50 * 9 - 300);
         auto* title = intro.findChild<QLabel*>(QStringLiteral("lblTitle"));
         EXPECT_EQ(title->text(), QStringLiteral("KESTREL PRODUCTIONS"));
-        const int level = intro.machine().fadeLevel();
+        const int level = machineOf(intro).fadeLevel();
         EXPECT_GT(level, 0);
         EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor(level, level, level));
         EXPECT_TRUE(title->isVisible());
-        intro.clickWindow();  // stage 0: to the steps, then on to the end
+        clickBareWindow(intro);  // stage 0: to the steps, then on to the end
         intro.useFastClock(5000);
     });
     intro.run();
-    EXPECT_TRUE(intro.machine().closed());
+    EXPECT_TRUE(machineOf(intro).closed());
 }
 
 }  // namespace
@@ -261,26 +276,27 @@ TEST(IntroWindow, TheStarFieldIsDrawnOnTheWindowAndTheTitleCardFadesIn) {
 // A measurement, not a check: run by hand under Xvfb with real timers,
 //   QT_QPA_PLATFORM=xcb ui_tests --gtest_also_run_disabled_tests --gtest_filter='*MeasureScrollRate*'
 TEST(IntroWindowMeasure, DISABLED_MeasureScrollRate) {
-    IntroWindow intro(kScreen, nullptr, programFolder());
+    Random random(1);
+    IntroWindow intro(kScreen, nullptr, programFolder(), random);
     intro.showStartMenu = [] {};
     QElapsedTimer clock;
     int ticksAtStart = 0;
     QTimer::singleShot(500, &intro, [&] {
-        ticksAtStart = intro.scrollTicks();
+        ticksAtStart = stageOf(intro).scrollTicks();
         clock.start();
         QTimer::singleShot(4000, &intro, [&] {
-            const double rate = (intro.scrollTicks() - ticksAtStart) * 1000.0 / double(clock.elapsed());
+            const double rate = (stageOf(intro).scrollTicks() - ticksAtStart) * 1000.0 / double(clock.elapsed());
             std::printf("scroll ticks per second over %lld ms: %.1f (nominal 50)\n", clock.elapsed(), rate);
             RecordProperty("scrollTicksPerSecond", int(rate));
-            intro.clickWindow();  // stage 0: on to the steps
+            clickBareWindow(intro);  // stage 0: on to the steps
         });
     });
     // Close it once the steps have run and the epilogue begins.
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &intro, [&] {
-        if (intro.machine().introStage() == 8) intro.clickWindow();
+        if (machineOf(intro).introStage() == 8) clickBareWindow(intro);
     });
     poll.start(50);
     intro.run();
-    EXPECT_TRUE(intro.machine().closed());
+    EXPECT_TRUE(machineOf(intro).closed());
 }

@@ -239,16 +239,18 @@ TEST(IntroKeys, EscapeSpaceAndReturnActAsAClickOtherKeysDoNothing) {
                           {Qt::Key_Enter, true}, {Qt::Key_A, false}, {Qt::Key_Tab, false}};
     for (const Case& c : cases) {
         // The intro stands still on its simulated clock while the key is pressed.
-        IntroWindow intro(QSize(800, 600), nullptr, QString(), 0);
+        Random random(1);
+        IntroWindow intro(QSize(800, 600), nullptr, QString(), random, 0);
         intro.useFastClock(0);
         int menus = 0;
         intro.showStartMenu = [&] { ++menus; };
         int before = -1, after = -1;
         QTimer::singleShot(0, &intro, [&] {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return intro.machine().timerInterval(intro::Timer::StarScroll) != 0; }));
-            before = intro.machine().timerInterval(intro::Timer::World);
+            const intro::IntroMachine& machine = intro.findChild<IntroStage*>()->machine();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return machine.timerInterval(intro::Timer::StarScroll) != 0; }));
+            before = machine.timerInterval(intro::Timer::World);
             QTest::keyClick(&intro, c.key);
-            after = intro.machine().timerInterval(intro::Timer::World);
+            after = machine.timerInterval(intro::Timer::World);
             intro.useFastClock(5000);  // then on to its end
         });
         intro.run();
@@ -264,7 +266,8 @@ TEST(AboutKeys, EscapeSpaceAndReturnCloseItOtherKeysDoNot) {
     const Case cases[] = {{Qt::Key_Escape, true}, {Qt::Key_Space, true}, {Qt::Key_Return, true},
                           {Qt::Key_Enter, true}, {Qt::Key_A, false}, {Qt::Key_Tab, false}};
     for (const Case& c : cases) {
-        AboutScreen about(nullptr, QSize(800, 600));
+        Random random(1);
+        AboutScreen about(nullptr, QSize(800, 600), random);
         about.show();
         activate(&about);
         QTest::keyClick(&about, c.key);

@@ -77,9 +77,11 @@ int expectTextsFit(QWidget* window) {
 
 TEST_P(LanguagesTest, EveryScreensTextsFitAtAReadableSize) {
     Game game;
-    StartMenu menu(nullptr, game, QSize(800, 600), true);
+    Random random;
+    StartMenu menu(nullptr, game, random, QSize(800, 600), true);
     EXPECT_GE(expectTextsFit(&menu), 20);
-    AboutScreen about(nullptr, QSize(800, 600));
+    Random random(1);
+    AboutScreen about(nullptr, QSize(800, 600), random);
     EXPECT_GE(expectTextsFit(&about), 1);
 
     colonytest::AllColonyScreens screens;

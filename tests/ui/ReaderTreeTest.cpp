@@ -205,7 +205,8 @@ void onModal(const std::function<void()>& call, const std::function<void(QDialog
 TEST(ReaderTree, IntroReadsItsCardsAsText) {
     RecordingMediaControl recorder;
     ScopedMediaControl scoped(recorder);
-    IntroWindow intro(QSize(800, 600), nullptr, QString(), 40);
+    Random random(1);
+    IntroWindow intro(QSize(800, 600), nullptr, QString(), random, 40);
     intro.showStartMenu = [] {};
     QSet<QString> read, faults;
     QTimer poll;
@@ -229,7 +230,8 @@ TEST(ReaderTree, StartMenuAndSetup) {
     RecordingMediaControl recorder;
     ScopedMediaControl scoped(recorder);
     Game game;
-    StartMenu menu(nullptr, game, QSize(800, 600), true);
+    Random random;
+    StartMenu menu(nullptr, game, random, QSize(800, 600), true);
     menu.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
     expectNamed(&menu, "start menu");
@@ -303,10 +305,12 @@ TEST(ReaderTree, ColonyScreenAndItsSubScreens) {
 }
 
 TEST(ReaderTree, AboutScreenReadsItsTitle) {
-    AboutScreen about(nullptr, QSize(800, 600));
+    Random random(1);
+    AboutScreen about(nullptr, QSize(800, 600), random);
     about.show();
     expectNamed(&about, "about");
-    EXPECT_TRUE(readsText(&about, about.title()->text())) << about.title()->text().toStdString();
+    const QString title = about.findChild<QLabel*>(QStringLiteral("lblTitle"))->text();
+    EXPECT_TRUE(readsText(&about, title)) << title.toStdString();
 }
 
 TEST(ReaderTree, MessageAndInputBoxes) {

@@ -31,6 +31,7 @@ class StartMenuTest : public ::testing::Test {
 protected:
     // The game the start menus of these tests fill in.
     Game menuGame;
+    Random menuRandom;
     GameState& game() { return menuGame.state; }
     World& world() { return menuGame.world; }
 
@@ -83,7 +84,7 @@ private:
 }  // namespace
 
 TEST_F(StartMenuTest, PlacesOnAnEightHundredBySixHundredScreen) {
-    StartMenu menu(nullptr, menuGame, QSize(800, 600));
+    StartMenu menu(nullptr, menuGame, menuRandom, QSize(800, 600));
     EXPECT_EQ(menu.size(), QSize(800, 600));
     EXPECT_EQ(find(&menu, "imgStarShips")->geometry(), QRect(80, 60, 640, 480));
     // 3352.5, 2362.5 and 1192.5, 1462.5 twips, put on whole pixels.
@@ -112,7 +113,7 @@ TEST_F(StartMenuTest, PlacesOnAnEightHundredBySixHundredScreen) {
 TEST_F(StartMenuTest, MenuPanelAfterTheTimerOrAtOnceOnAClick) {
     // The timer: armed with 5000 ms when the menu is first shown; its tick shows the panel.
     {
-        StartMenu menu(nullptr, menuGame, QSize(800, 600));
+        StartMenu menu(nullptr, menuGame, menuRandom, QSize(800, 600));
         EXPECT_EQ(find<GameTimer>(&menu, "tmrMenu")->interval(), 0);
         menu.show();
         EXPECT_EQ(find<GameTimer>(&menu, "tmrMenu")->interval(), 5000);
@@ -125,7 +126,7 @@ TEST_F(StartMenuTest, MenuPanelAfterTheTimerOrAtOnceOnAClick) {
     }
     // A click on the picture or on the black margin shows it at once.
     for (const char* where : {"imgStarShips", "margin"}) {
-        StartMenu menu(nullptr, menuGame, QSize(800, 600));
+        StartMenu menu(nullptr, menuGame, menuRandom, QSize(800, 600));
         menu.show();
         QWidget* target = std::string(where) == "margin" ? static_cast<QWidget*>(&menu) : find(&menu, where);
         QTest::mouseClick(target, Qt::LeftButton, {}, std::string(where) == "margin" ? QPoint(5, 5) : QPoint(300, 200));
@@ -133,13 +134,13 @@ TEST_F(StartMenuTest, MenuPanelAfterTheTimerOrAtOnceOnAClick) {
         EXPECT_FALSE(find(&menu, "fraNewGame")->isVisible()) << where;
     }
     // Chosen from the map: the panel shows from the start.
-    StartMenu fromMap(nullptr, menuGame, QSize(800, 600), true);
+    StartMenu fromMap(nullptr, menuGame, menuRandom, QSize(800, 600), true);
     fromMap.show();
     EXPECT_TRUE(find(&fromMap, "fraMain")->isVisible());
 }
 
 TEST_F(StartMenuTest, MusicStartsAtLoadAndThePollRunsEvery100Ms) {
-    StartMenu menu(nullptr, menuGame, QSize(800, 600));
+    StartMenu menu(nullptr, menuGame, menuRandom, QSize(800, 600));
     ASSERT_GE(recorder.commands.size(), 3u);
     EXPECT_EQ(recorder.commands[0], "close all");
     EXPECT_NE(recorder.commands[1].find("Mystery.mid type sequencer alias Music"), std::string::npos);
@@ -148,7 +149,7 @@ TEST_F(StartMenuTest, MusicStartsAtLoadAndThePollRunsEvery100Ms) {
 }
 
 TEST_F(StartMenuTest, SetupPanelShowsTheDefaultsAndEditsTheSlotBeingEdited) {
-    StartMenu menu(nullptr, menuGame, QSize(800, 600));
+    StartMenu menu(nullptr, menuGame, menuRandom, QSize(800, 600));
     menu.show();
     click(&menu);
     click(find(&menu, "cmdNew"));
@@ -212,7 +213,7 @@ TEST_F(StartMenuTest, SetupPanelShowsTheDefaultsAndEditsTheSlotBeingEdited) {
 }
 
 TEST_F(StartMenuTest, StartSetsTheFirstPlayerYearAndMoneyAndStopsTheMusic) {
-    StartMenu menu(nullptr, menuGame, QSize(800, 600));
+    StartMenu menu(nullptr, menuGame, menuRandom, QSize(800, 600));
     menu.show();
     click(&menu);
     click(find(&menu, "cmdNew"));
@@ -236,7 +237,7 @@ TEST_F(StartMenuTest, StartSetsTheFirstPlayerYearAndMoneyAndStopsTheMusic) {
 }
 
 TEST_F(StartMenuTest, EscapeAndCloseDoNotEndTheStartMenu) {
-    StartMenu menu(nullptr, menuGame, QSize(800, 600), true);
+    StartMenu menu(nullptr, menuGame, menuRandom, QSize(800, 600), true);
     menu.show();
     QTest::keyClick(&menu, Qt::Key_Escape);
     menu.close();
@@ -305,7 +306,7 @@ TEST_F(StartMenuTest, IntroSequenceChecksTheResolutionAgain) {
 }
 
 TEST_F(StartMenuTest, LoadGameShowsTheDialogAndChangesNothing) {
-    StartMenu menu(nullptr, menuGame, QSize(800, 600), true);
+    StartMenu menu(nullptr, menuGame, menuRandom, QSize(800, 600), true);
     menu.show();
     const std::string leader = game().PlayerTable[1].leader;
     ModalResponder responder;
@@ -365,7 +366,7 @@ TEST_F(StartMenuTest, ThreePlayersWithTheirOwnNamesTakeTurnsOnTheMap) {
 }
 
 TEST_F(StartMenuTest, OnATinyScreenTheKeyboardReachesEveryControlAndStart) {
-    StartMenu menu(nullptr, menuGame, QSize(320, 240));
+    StartMenu menu(nullptr, menuGame, menuRandom, QSize(320, 240));
     menu.show();
     menu.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
@@ -397,7 +398,7 @@ TEST_F(StartMenuTest, OnATinyScreenTheKeyboardReachesEveryControlAndStart) {
 }
 
 TEST_F(StartMenuTest, NameBoxesTakeOneLineOfAtMostAThousandCharacters) {
-    StartMenu menu(nullptr, menuGame, QSize(800, 600));
+    StartMenu menu(nullptr, menuGame, menuRandom, QSize(800, 600));
     menu.show();
     click(&menu);
     click(find(&menu, "cmdNew"));
@@ -427,7 +428,7 @@ TEST_F(StartMenuTest, NameBoxesTakeOneLineOfAtMostAThousandCharacters) {
 
 TEST_F(StartMenuTest, TabAndShiftTabGoRoundTheSetupOnlyAndEnterPressesNothingBeneathIt) {
     // As at start-up: the menu panel comes up over the picture, then the setup.
-    StartMenu menu(nullptr, menuGame, QSize(800, 600));
+    StartMenu menu(nullptr, menuGame, menuRandom, QSize(800, 600));
     menu.show();
     menu.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
@@ -461,7 +462,7 @@ TEST_F(StartMenuTest, TabAndShiftTabGoRoundTheSetupOnlyAndEnterPressesNothingBen
 }
 
 TEST_F(StartMenuTest, ButtonsHaveAFlatGreyFace) {
-    StartMenu menu(nullptr, menuGame, QSize(800, 600), true);
+    StartMenu menu(nullptr, menuGame, menuRandom, QSize(800, 600), true);
     menu.show();
     // The face left and right of the caption, every row inside the edge: one grey.
     auto greyFace = [](QPushButton* b) {
