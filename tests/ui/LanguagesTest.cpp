@@ -77,10 +77,9 @@ int expectTextsFit(QWidget* window) {
 
 TEST_P(LanguagesTest, EveryScreensTextsFitAtAReadableSize) {
     Game game;
-    Random random;
+    Random random(1);
     StartMenu menu(nullptr, game, random, QSize(800, 600), true);
     EXPECT_GE(expectTextsFit(&menu), 20);
-    Random random(1);
     AboutScreen about(nullptr, QSize(800, 600), random);
     EXPECT_GE(expectTextsFit(&about), 1);
 
