@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -211,5 +212,41 @@ TEST(Galaxy, ReseedingMixesTheClockInsteadOfRestartingTheSequence) {
         double r = a.next();
         ASSERT_GE(r, 0.0);
         ASSERT_LT(r, 1.0);
+    }
+}
+
+// A galaxy just laid out for a new game, as start-up settles it.
+TEST(Galaxy, SettlingLetsEveryOwnerKnowItsPlanetsAndPlayerOneNameTheHome) {
+    struct Case { const char* what; std::optional<std::string> answer; const char* name; };
+    const Case cases[] = {
+        {"named", "Gaia Prime", "Gaia Prime"},
+        {"cancelled", std::nullopt, ""},
+        {"answered empty", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameState g;
+        loadPlayerDefaults(g);
+        startGame(g);
+        setWorldDefaults(g);                    // planets 0..7 the homes of players 1..8
+        g.PlanetTable[12].owner = 3;            // a second planet of player 3
+        g.PlanetTable[20].land = 250;           // left from an earlier game
+        std::vector<std::string> asked;
+        settleGalaxy(g, [&](const std::string& preset) {
+            asked.push_back(preset);
+            return c.answer;
+        });
+        EXPECT_EQ(asked, std::vector<std::string>{"New Earth"});  // once, with the planet's name
+        EXPECT_EQ(g.PlanetTable[0].name, c.name);
+        EXPECT_EQ(g.PlanetTable[1].name, "Terra Prime");
+        EXPECT_TRUE(g.PlayerTable[1].homeNamed);
+        EXPECT_FALSE(g.PlayerTable[2].homeNamed);  // asked at the first turn of player 2
+        EXPECT_TRUE(g.mapGenerated);
+        for (int k = 1; k <= kMaxPlayers; ++k) EXPECT_TRUE(g.PlanetTable[k - 1].knownBy[k]) << k;
+        EXPECT_TRUE(g.PlanetTable[12].knownBy[3]);
+        EXPECT_TRUE(g.PlanetTable[1].knownBy[1]);  // player 2's home, known to player 1 from the start
+        EXPECT_FALSE(g.PlanetTable[2].knownBy[1]);
+        EXPECT_EQ(g.PlanetTable[20].knownBy, (std::array<bool, kMaxPlayers + 1>{}));  // nobody's, known to none
+        for (int i = 0; i < kPlanets; ++i) EXPECT_EQ(g.PlanetTable[i].land, 1000) << i;
     }
 }
