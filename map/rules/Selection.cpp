@@ -141,7 +141,7 @@ void clearSelection(Game& game) {
 
 bool canEnterColony(const GameState& g) {
     if (g.selectedPlanet < 0 || g.selectedPlanet >= kPlanets) return false;
-    return g.PlanetTable[g.selectedPlanet].owner == g.currentPlayer;
+    return g.currentPlayer >= 1 && g.PlanetTable[g.selectedPlanet].owner == g.currentPlayer;
 }
 
 MapPos markerPlace(const MapPos& body, int bodyW, int bodyH) {

@@ -1,5 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/TurnCycle.h"
 #include "map/rules/Galaxy.h"
 
 using namespace sv;
@@ -34,7 +44,83 @@ void expectInside(const Range& bodies, const MapArea& area, const std::string& w
     }
 }
 
+// A place as the golden file writes it: whole twips as integers.
+std::string twips(double v) {
+    std::ostringstream out;
+    if (v == std::floor(v)) {
+        out << static_cast<long long>(v);
+    } else {
+        out.precision(17);
+        out << v;
+    }
+    return out.str();
+}
+
+// The layout as lines "what index left top"; the figures of the whole run first.
+std::vector<std::string> describe(const GalaxyLayout& g, size_t stars) {
+    std::vector<std::string> lines{"attempts " + std::to_string(g.attempts),
+                                   "relaxedBodies " + std::to_string(g.relaxedBodies),
+                                   "starCount " + std::to_string(g.stars.size())};
+    auto add = [&](const char* what, size_t i, const MapPos& p) {
+        lines.push_back(std::string(what) + " " + std::to_string(i) + " " + twips(p.left) + " " + twips(p.top));
+    };
+    for (size_t i = 0; i < stars && i < g.stars.size(); ++i) add("star", i, g.stars[i]);
+    for (size_t i = 0; i < g.suns.size(); ++i) add("sun", i, g.suns[i]);
+    for (size_t i = 0; i < g.planets.size(); ++i) add("planet", i, g.planets[i]);
+    for (size_t i = 0; i < g.asteroids.size(); ++i) add("asteroid", i, g.asteroids[i]);
+    return lines;
+}
+
+// The lines of a golden file, its "#" comments left out.
+std::vector<std::string> readGolden(const std::string& path) {
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#') lines.push_back(line);
+    return lines;
+}
+
 }  // namespace
+
+// The galaxy that one seed lays out on an 800 x 600 screen, pinned line by
+// line: a change to the drawing order, the spacing test, the easing or the
+// random sequence shows here as a changed place, even where every rule the
+// other tests check still holds. When the change is meant, rewrite the file:
+//   STARVAULT_REWRITE_GOLDEN=1 build/rules_tests --gtest_filter='Galaxy.OneSeedLaysOutItsGoldenGalaxy'
+// and look over its diff before committing it.
+TEST(Galaxy, OneSeedLaysOutItsGoldenGalaxy) {
+    const std::string path = std::string(STARVAULT_GOLDEN_DIR) + "/galaxy-800x600-seed2100.txt";
+    const MapArea area{800 * 15, 578 * 15, 2595};  // the map below its menu bar, the side panel
+    Random random(2100);
+    const std::vector<std::string> got = describe(layoutGalaxy(area, random, [] { return 43200; }), 10);
+
+    if (const char* rewrite = std::getenv("STARVAULT_REWRITE_GOLDEN"); rewrite && *rewrite) {
+        std::ofstream out(path, std::ios::trunc);
+        out << "# layoutGalaxy(MapArea{12000, 8670, 2595}, Random(2100), a clock fixed at 43200):\n"
+               "# the map of an 800 x 600 screen. The first 10 stars, then every sun, planet and\n"
+               "# asteroid field as \"what index left top\" in twips.\n"
+               "# Written by GalaxyTest (Galaxy.OneSeedLaysOutItsGoldenGalaxy) when\n"
+               "# STARVAULT_REWRITE_GOLDEN=1 is set; do not edit by hand.\n";
+        for (const std::string& line : got) out << line << "\n";
+        ASSERT_TRUE(out.good()) << "could not write " << path;
+        GTEST_SKIP() << "rewrote " << path << ": nothing was compared";
+    }
+
+    const std::vector<std::string> want = readGolden(path);
+    ASSERT_FALSE(want.empty()) << path << " is missing or empty; write it with STARVAULT_REWRITE_GOLDEN=1";
+    if (got == want) return;
+    std::ostringstream diff;
+    int differing = 0;
+    for (size_t i = 0; i < std::max(got.size(), want.size()); ++i) {
+        const std::string w = i < want.size() ? want[i] : "(nothing)", g = i < got.size() ? got[i] : "(nothing)";
+        if (w == g || ++differing > 12) continue;
+        diff << "\n  expected \"" << w << "\"\n       got \"" << g << "\"";
+    }
+    if (differing > 12) diff << "\n  ... and " << differing - 12 << " more";
+    ADD_FAILURE() << "The galaxy of seed 2100 is not the one in " << path << "; differing lines: " << differing
+                  << diff.str()
+                  << "\nIf the change is meant, rewrite the file with STARVAULT_REWRITE_GOLDEN=1 and review its diff.";
+}
 
 TEST(Galaxy, TooCloseNeedsBothDistancesNonZeroAndBelowTheSpacing) {
     struct Case { MapPos b; bool close; };
@@ -127,5 +213,42 @@ TEST(Galaxy, ReseedingMixesTheClockInsteadOfRestartingTheSequence) {
         double r = a.next();
         ASSERT_GE(r, 0.0);
         ASSERT_LT(r, 1.0);
+    }
+}
+
+// A galaxy just laid out for a new game, as start-up settles it.
+TEST(Galaxy, SettlingLetsEveryOwnerKnowItsPlanetsAndPlayerOneNameTheHome) {
+    struct Case { const char* what; std::optional<std::string> answer; const char* name; };
+    const Case cases[] = {
+        {"named", "Gaia Prime", "Gaia Prime"},
+        {"cancelled", std::nullopt, ""},
+        {"answered empty", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameState g;
+        loadPlayerDefaults(g);
+        startGame(g);
+        setWorldDefaults(g);                    // planets 0..7 the homes of players 1..8
+        g.PlanetTable[12].owner = 3;            // a second planet of player 3
+        g.PlanetTable[20].land = 250;           // left from an earlier game
+        std::vector<std::string> asked;
+        settleGalaxy(g);
+        nameHomePlanet(g, 1, [&](const std::string& preset) {
+            asked.push_back(preset);
+            return c.answer;
+        });
+        EXPECT_EQ(asked, std::vector<std::string>{"New Earth"});  // once, with the planet's name
+        EXPECT_EQ(g.PlanetTable[0].name, c.name);
+        EXPECT_EQ(g.PlanetTable[1].name, "Terra Prime");
+        EXPECT_TRUE(g.PlayerTable[1].homeNamed);
+        EXPECT_FALSE(g.PlayerTable[2].homeNamed);  // asked at the first turn of player 2
+        EXPECT_TRUE(g.mapGenerated);
+        for (int k = 1; k <= kMaxPlayers; ++k) EXPECT_TRUE(g.PlanetTable[k - 1].knownBy[k]) << k;
+        EXPECT_TRUE(g.PlanetTable[12].knownBy[3]);
+        EXPECT_TRUE(g.PlanetTable[1].knownBy[1]);  // player 2's home, known to player 1 from the start
+        EXPECT_FALSE(g.PlanetTable[2].knownBy[1]);
+        EXPECT_EQ(g.PlanetTable[20].knownBy, (std::array<bool, kMaxPlayers + 1>{}));  // nobody's, known to none
+        for (int i = 0; i < kPlanets; ++i) EXPECT_EQ(g.PlanetTable[i].land, 1000) << i;
     }
 }

@@ -1,7 +1,6 @@
 // A turn through the real map window: select the home planet, ENTER, divide
 // the workers and production, order structures, close everything, END TURN,
 // and see the orders built at the player's next turn.
-#include <QInputDialog>
 #include <QPushButton>
 #include <QSlider>
 
@@ -13,14 +12,6 @@ using namespace sv;
 using namespace colonytest;
 
 namespace {
-
-ModalDriver::Step nameHomePlanet(const QString& name) {
-    return [name](QWidget* w) {
-        auto* box = static_cast<QInputDialog*>(w);
-        box->setTextValue(name);
-        box->accept();
-    };
-}
 
 QSlider* slider(QWidget* screen, int i) {
     return screen->findChild<QSlider*>(QStringLiteral("sldWorkers(%1)").arg(i));
@@ -40,31 +31,31 @@ TEST(ColonyFlow, ATurnFromTheMapThroughEveryColonyScreen) {
 
     QPoint colonyPlace;
     QString colonyDescription;
-    ModalDriver driver;
+    ModalResponder driver;
     driver
-        .on("frmColony",
+        .then("frmColony",
             [&](QWidget* w) {
                 colonyPlace = w->pos();
                 colonyDescription = labelText(w, "lblSelect");
                 QTest::keyClick(slider(w, 1), Qt::Key_Left);  // mines 19
                 click(w, "cmdProduct");
             })
-        .on("frmProduct",
+        .then("frmProduct",
             [](QWidget* w) {
                 QTest::keyClick(slider(w, 0), Qt::Key_PageUp);  // construction 5
                 click(w, "cmdBuild");
             })
-        .on("frmBuild",
+        .then("frmBuild",
             [](QWidget* w) {
                 type(w, "txtBuild(0)", "2");
                 type(w, "txtBuild(1)", "3");
                 click(w, "cmdBuild");
             })
-        .press("frmProduct", "cmdDone")
-        .press("frmColony", "cmdClose");
+        .then("frmProduct", ModalResponder::click("cmdDone"))
+        .then("frmColony", ModalResponder::click("cmdClose"));
     click(&map, "cmdEnter");
-    EXPECT_TRUE(driver.finished());
-    EXPECT_EQ(driver.opened,
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(driver.opened(),
               (QStringList{"frmColony", "frmProduct", "frmBuild", "frmProduct", "frmColony"}));
     EXPECT_EQ(colonyPlace, QPoint(12, 47));
     EXPECT_EQ(colonyDescription, description);
@@ -81,10 +72,10 @@ TEST(ColonyFlow, ATurnFromTheMapThroughEveryColonyScreen) {
 
     // END TURN: player 2 names the home planet; END TURN again: player 1's
     // planet grows by its surplus and its standing orders.
-    ModalDriver turns;
-    turns.on("inputBox", nameHomePlanet("Terra Prime"));
+    ModalResponder turns;
+    turns.then("inputBox", ModalResponder::answer("Terra Prime"));
     click(&map, "cmdEndTurn");
-    EXPECT_TRUE(turns.finished());
+    EXPECT_TRUE(turns.done());
     EXPECT_EQ(labelText(&map, "lblLeader"), "Gen. Michaels");
     EXPECT_EQ(started.state().selectedPlanet, -1);
     click(&map, "cmdEndTurn");

@@ -131,10 +131,10 @@ TEST(ColonyScreen, StoredCountsOutsideTheRangeShowClampedAndCloseStoresThem) {
     EXPECT_EQ(slider(&screen, 1)->maximum(), 10);
     EXPECT_EQ(labelText(&screen, "lblAvailable"), " 30/ 70");
     // 40 farm workers feed 80 of 100: the food question comes up.
-    ModalDriver driver;
-    driver.answer(QMessageBox::Yes);
+    ModalResponder driver;
+    driver.then(ModalResponder::press(QMessageBox::Yes));
     click(&screen, "cmdClose");
-    EXPECT_TRUE(driver.finished());
+    EXPECT_TRUE(driver.done());
     EXPECT_FALSE(screen.isVisible());
     EXPECT_EQ(p.farmWorkers, 40);
     EXPECT_EQ(p.mineWorkers, 10);
@@ -149,9 +149,9 @@ TEST(ColonyScreen, LargeFarmFiguresSaturateInsteadOfWrapping) {
     ColonyScreen screen(nullptr, map.game, map);
     screen.show();
     EXPECT_EQ(labelText(&screen, "lblFoodProd"), "32767");
-    ModalDriver noQuestion(2000);
+    ModalResponder noQuestion;
     click(&screen, "cmdClose");
-    EXPECT_TRUE(noQuestion.finished());
+    EXPECT_TRUE(noQuestion.done());
     EXPECT_FALSE(screen.isVisible());
     EXPECT_EQ(p.foodProduced, 32767);
     EXPECT_EQ(p.foodSurplus, 32667);
@@ -235,17 +235,17 @@ TEST(ColonyScreen, CloseAsksAboutFoodShortage) {
         ColonyScreen screen(nullptr, map.game, map);
         screen.show();
         QTest::keyClick(slider(&screen, 2), Qt::Key_Left);  // factories 19, not yet stored
-        ModalDriver driver(c.answers.empty() ? 2000 : 10000);
-        for (auto a : c.answers) driver.answer(a);
+        ModalResponder driver;
+        for (auto a : c.answers) driver.then(ModalResponder::press(a));
         click(&screen, "cmdClose");
-        EXPECT_TRUE(driver.finished());
+        EXPECT_TRUE(driver.done());
         EXPECT_EQ(screen.isVisible(), !c.closed);
-        ASSERT_EQ(driver.boxes.size(), c.answers.size());
+        ASSERT_EQ(driver.seen().size(), c.answers.size());
         if (!c.answers.empty()) {
-            EXPECT_EQ(driver.boxes[0].title, "Food Shortage");
-            EXPECT_EQ(driver.boxes[0].icon, QMessageBox::Warning);
-            EXPECT_EQ(driver.boxes[0].buttons, 2);
-            EXPECT_EQ(driver.boxes[0].text,
+            EXPECT_EQ(driver.seen()[0].title, "Food Shortage");
+            EXPECT_EQ(driver.seen()[0].icon, QMessageBox::Warning);
+            EXPECT_EQ(driver.seen()[0].buttons, 2);
+            EXPECT_EQ(driver.seen()[0].text,
                       "There is insufficient food being produced to feed the population. If this "
                       "continues, starvation will occur! Are you sure you want to allow this?");
         }
@@ -266,15 +266,15 @@ TEST(ColonyScreen, ProductionKeepsMovesAndResearchRestoresTheStoredCounts) {
     QTest::keyClick(slider(&screen, 0), Qt::Key_PageDown);  // farms 45
     QTest::keyClick(slider(&screen, 4), Qt::Key_Right);     // draft 1
     {
-        ModalDriver driver;
-        driver.on("frmProduct", [](QWidget* w) {
+        ModalResponder driver;
+        driver.then("frmProduct", [](QWidget* w) {
             // Production points are the factory workers, stored before it opened.
             EXPECT_EQ(labelText(w, "lblConstruct"), "20");
             click(w, "cmdClose");
         });
         click(&screen, "cmdProduct");
-        EXPECT_TRUE(driver.finished());
-        EXPECT_EQ(driver.opened, QStringList{"frmProduct"});
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(driver.opened(), QStringList{"frmProduct"});
     }
     EXPECT_EQ(p.farmWorkers, 45);
     EXPECT_EQ(p.productionPoints, 20);
@@ -284,10 +284,10 @@ TEST(ColonyScreen, ProductionKeepsMovesAndResearchRestoresTheStoredCounts) {
     QTest::keyClick(slider(&screen, 1), Qt::Key_PageDown);  // mines 15, not stored
     map.game.state.current().money = 1234;
     {
-        ModalDriver driver;
-        driver.press("frmResearch", "cmdAccept");
+        ModalResponder driver;
+        driver.then("frmResearch", ModalResponder::click("cmdAccept"));
         click(&screen, "cmdResearch");
-        EXPECT_TRUE(driver.finished());
+        EXPECT_TRUE(driver.done());
     }
     EXPECT_EQ(p.mineWorkers, 20);
     EXPECT_EQ(sliderValues(&screen, 5), (std::vector<int>{45, 20, 20, 10, 1}));
@@ -302,15 +302,16 @@ TEST(ColonyScreen, AccessKeysPressTheButtons) {
     screen.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
     {
-        ModalDriver driver;
-        driver.press("frmProduct", "cmdDone").press("frmResearch", "cmdClose");
+        ModalResponder driver;
+        driver.then("frmProduct", ModalResponder::click("cmdDone"))
+            .then("frmResearch", ModalResponder::click("cmdClose"));
         QTest::keyClick(&screen, Qt::Key_P, Qt::AltModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return driver.opened.size() == 1; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return driver.opened().size() == 1; }));
         // Back from the production screen, the keys reach this screen again.
         EXPECT_TRUE(QTest::qWaitForWindowActive(&screen));
         QTest::keyClick(&screen, Qt::Key_R, Qt::AltModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return driver.finished(); }));
-        EXPECT_EQ(driver.opened, (QStringList{"frmProduct", "frmResearch"}));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return driver.done(); }));
+        EXPECT_EQ(driver.opened(), (QStringList{"frmProduct", "frmResearch"}));
     }
     EXPECT_TRUE(QTest::qWaitForWindowActive(&screen));
     QTest::keyClick(&screen, Qt::Key_C, Qt::AltModifier);
@@ -324,16 +325,16 @@ TEST(ColonyScreen, EntryPointRunsTheScreenAndActivatesTheMap) {
     mapWindow.resize(800, 600);
     mapWindow.show();
     CountingActivation activation;
-    ModalDriver driver;
-    driver.on("frmColony", [](QWidget* w) {
+    ModalResponder driver;
+    driver.then("frmColony", [](QWidget* w) {
         EXPECT_EQ(w->parentWidget()->window()->size(), QSize(800, 600));
         QTest::keyClick(w->findChild<QSlider*>("sldWorkers(0)"), Qt::Key_Left);
         click(w, "cmdClose");
     });
-    driver.answer(QMessageBox::Yes);
+    driver.then(ModalResponder::press(QMessageBox::Yes));
     openColonyScreen(&mapWindow, map.game, map, activation);
-    EXPECT_TRUE(driver.finished());
-    EXPECT_EQ(driver.opened, (QStringList{"frmColony", "messageBox"}));
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(driver.opened(), (QStringList{"frmColony", "messageBox"}));
     EXPECT_EQ(activation.count, 1);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&mapWindow));  // the map has the keyboard back
     EXPECT_EQ(p.farmWorkers, 49);

@@ -124,12 +124,12 @@ TEST(ProductionScreen, EachButtonStoresItsAllocations) {
         QTest::keyClick(slider(&screen, 1), Qt::Key_Right);
         for (int i = 0; i < 2; ++i) QTest::keyClick(slider(&screen, 2), Qt::Key_Right);
         for (int i = 0; i < 3; ++i) QTest::keyClick(slider(&screen, 3), Qt::Key_Right);
-        ModalDriver driver(c.subScreen ? 10000 : 2000);
-        if (c.subScreen) driver.press(c.subScreen, c.subClose);
+        ModalResponder driver;
+        if (c.subScreen) driver.then(c.subScreen, ModalResponder::click(c.subClose));
         click(&screen, c.button);
-        EXPECT_TRUE(driver.finished());
+        EXPECT_TRUE(driver.done());
         if (c.subScreen) {
-            EXPECT_EQ(driver.opened, QStringList{QLatin1String(c.subScreen)});
+            EXPECT_EQ(driver.opened(), QStringList{QLatin1String(c.subScreen)});
         }
         EXPECT_EQ(screen.isVisible(), !c.closes);
         const std::vector<int> stored{p.constructionAlloc, p.marketAlloc, p.trainingAlloc,
@@ -173,16 +173,18 @@ TEST(ProductionScreen, AccessKeysOpenTheSubScreens) {
     producingColony(map.game);
     ProductionScreen screen(nullptr, map.game, map);
     screen.show();
-    ModalDriver driver;
-    driver.press("frmBuild", "cmdClose").press("frmArmy", "cmdClose").press("frmFleet", "cmdBuild");
+    ModalResponder driver;
+    driver.then("frmBuild", ModalResponder::click("cmdClose"))
+        .then("frmArmy", ModalResponder::click("cmdClose"))
+        .then("frmFleet", ModalResponder::click("cmdBuild"));
     const Qt::Key keys[] = {Qt::Key_T, Qt::Key_A, Qt::Key_F};
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
         QTest::keyClick(&screen, keys[i], Qt::AltModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return driver.opened.size() == i + 1; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return driver.opened().size() == i + 1; }));
     }
-    EXPECT_TRUE(driver.finished());
-    EXPECT_EQ(driver.opened, (QStringList{"frmBuild", "frmArmy", "frmFleet"}));
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(driver.opened(), (QStringList{"frmBuild", "frmArmy", "frmFleet"}));
     ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
     QTest::keyClick(&screen, Qt::Key_D, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !screen.isVisible(); }));
@@ -256,20 +258,20 @@ TEST(ConstructionScreen, BuildStoresOrdersThatFitOrRefusesWithAMessage) {
         for (int i = 0; i < kStructures; ++i) type(&screen, QStringLiteral("txtBuild(%1)").arg(i), "0");
         for (auto [row, text] : c.typed)
             type(&screen, QStringLiteral("txtBuild(%1)").arg(row), QString::fromUtf8(text));
-        ModalDriver driver(c.stored ? 2000 : 10000);
-        if (!c.stored) driver.answer(QMessageBox::Ok);
+        ModalResponder driver;
+        if (!c.stored) driver.then(ModalResponder::press(QMessageBox::Ok));
         click(&screen, "cmdBuild");
-        EXPECT_TRUE(driver.finished());
+        EXPECT_TRUE(driver.done());
         EXPECT_EQ(screen.isVisible(), !c.stored);
         if (c.stored) {
             for (auto [row, order] : c.orders) EXPECT_EQ(p.order[row], order) << row;
         } else {
             EXPECT_EQ(p.order, before);
-            ASSERT_EQ(driver.boxes.size(), 1u);
-            EXPECT_EQ(driver.boxes[0].title, QString::fromUtf8(c.title));
-            EXPECT_EQ(driver.boxes[0].text, QString::fromUtf8(c.text));
-            EXPECT_EQ(driver.boxes[0].icon, QMessageBox::NoIcon);
-            EXPECT_EQ(driver.boxes[0].buttons, 1);
+            ASSERT_EQ(driver.seen().size(), 1u);
+            EXPECT_EQ(driver.seen()[0].title, QString::fromUtf8(c.title));
+            EXPECT_EQ(driver.seen()[0].text, QString::fromUtf8(c.text));
+            EXPECT_EQ(driver.seen()[0].icon, QMessageBox::NoIcon);
+            EXPECT_EQ(driver.seen()[0].buttons, 1);
             // The entries stay as typed.
             if (!c.typed.empty()) {
                 EXPECT_EQ(child<QLineEdit>(&screen, QStringLiteral("txtBuild(%1)").arg(c.typed[0].first))

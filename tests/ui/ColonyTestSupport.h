@@ -1,22 +1,14 @@
 #pragma once
 // What the colony screen tests share: a map that the screens place
-// themselves over, a starting colony, and a driver for the modal windows that
-// the screens open (a modal exec() blocks the test until something closes it).
+// themselves over, a starting colony, and the responder that plays the modal
+// windows the screens open.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
-#include <QPointer>
-#include <QTimer>
 #include <QtTest/QTest>
-#include <deque>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,6 +22,7 @@
 #include "map/rules/Galaxy.h"
 #include "map/rules/Selection.h"
 #include "platform/ModalGuard.h"
+#include "support/ModalResponder.h"
 
 // Readable QStrings in test failures.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -113,84 +106,6 @@ inline void grabIfAsked(QWidget* w, const QString& name) {
     const QByteArray dir = qgetenv("SV_SCREENSHOTS");
     if (!dir.isEmpty()) w->grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
 }
-
-// Acts on the modal windows as they come up, in order: each step waits for
-// the active modal window of its name and runs once on it. The step runs from
-// a posted call, so a step that opens a further modal window does not stop
-// the driver. Anything still open when the test's own call returns late is
-// closed after the time-out, and the driver then reports that it got stuck.
-class ModalDriver {
-public:
-    using Step = std::function<void(QWidget*)>;
-
-    explicit ModalDriver(int timeoutMs = 10000) {
-        timer_.setInterval(15);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
-        timer_.start();
-        deadline_.start();
-        timeoutMs_ = timeoutMs;
-    }
-
-    ModalDriver& on(const QString& modalName, Step step) {
-        steps_.push_back({modalName, std::move(step)});
-        return *this;
-    }
-    // A message box: notes its title and text, then presses the button.
-    ModalDriver& answer(QMessageBox::StandardButton button) {
-        return on(QStringLiteral("messageBox"), [this, button](QWidget* w) {
-            auto* box = static_cast<QMessageBox*>(w);
-            boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->buttons().size()});
-            box->button(button)->click();
-        });
-    }
-    // Presses one button of a screen.
-    ModalDriver& press(const QString& modalName, const QString& button) {
-        return on(modalName, [button](QWidget* w) { click(w, button); });
-    }
-
-    bool finished() const { return steps_.empty() && !stuck; }
-
-    struct Box {
-        QString title, text;
-        QMessageBox::Icon icon;
-        qsizetype buttons;
-    };
-    std::vector<Box> boxes;
-    QStringList opened;  // names of the modal windows acted on, in order
-    bool stuck = false;
-
-private:
-    void tick() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (deadline_.elapsed() > timeoutMs_) {
-            stuck = stuck || modal;
-            if (auto* d = qobject_cast<QDialog*>(modal)) d->done(0);
-            return;
-        }
-        if (!modal || steps_.empty() || pending_) return;
-        if (modal->objectName() != steps_.front().name) return;
-        Step step = std::move(steps_.front().step);
-        steps_.pop_front();
-        opened << modal->objectName();
-        pending_ = true;
-        QPointer<QWidget> target(modal);
-        QTimer::singleShot(0, [this, step, target] {
-            pending_ = false;
-            if (target) step(target);
-
-        });
-    }
-
-    struct Pending {
-        QString name;
-        Step step;
-    };
-    std::deque<Pending> steps_;
-    QTimer timer_;
-    QElapsedTimer deadline_;
-    int timeoutMs_ = 10000;
-    bool pending_ = false;
-};
 
 // The colony screen or the production screen (the two with worker sliders),
 // shown over map.

@@ -169,41 +169,41 @@ TEST(MapKeyboard, AFullTurnWithKeysAlone) {
     ASSERT_EQ(started.state().selectedPlanet, 0);
 
     bool sliderMoved = false, ordered = false;
-    ModalDriver driver;
+    ModalResponder driver;
     driver
-        .on("frmColony",
+        .then("frmColony",
             [&](QWidget* colony) {
                 // One mine worker fewer: Tab to the mines' slider, Left.
                 sliderMoved = tabTo("sldWorkers(1)");
                 key(Qt::Key_Left);
                 QTest::keyClick(colony, Qt::Key_P, Qt::AltModifier);
             })
-        .on("frmProduct",
+        .then("frmProduct",
             [&](QWidget* production) {
                 if (tabTo("sldWorkers(0)")) key(Qt::Key_PageUp);  // construction 5
                 QTest::keyClick(production, Qt::Key_T, Qt::AltModifier);
             })
-        .on("frmBuild",
+        .then("frmBuild",
             [&](QWidget* build) {
                 ordered = tabTo("txtBuild(0)");
                 key(Qt::Key_A, Qt::ControlModifier);
                 QTest::keyClicks(focused(), QStringLiteral("1"));  // one residence
                 QTest::keyClick(build, Qt::Key_B, Qt::AltModifier);
             })
-        .on("frmProduct",
+        .then("frmProduct",
             [](QWidget* production) {
                 activate(production);  // as a window manager does when the screen above closes
                 QTest::keyClick(production, Qt::Key_D, Qt::AltModifier);
             })
-        .on("frmColony", [](QWidget* colony) {
+        .then("frmColony", [](QWidget* colony) {
             activate(colony);
             QTest::keyClick(colony, Qt::Key_C, Qt::AltModifier);
         });
     key(Qt::Key_Return);  // Enter on the selected own planet: the colony screen
     // Every screen has closed by the time the key returns.
-    ASSERT_TRUE(driver.finished() && !QApplication::activeModalWidget())
-        << driver.opened.join(',').toStdString() << " " << focusedName().toStdString();
-    EXPECT_EQ(driver.opened, (QStringList{"frmColony", "frmProduct", "frmBuild", "frmProduct", "frmColony"}));
+    ASSERT_TRUE(driver.done() && !QApplication::activeModalWidget())
+        << driver.opened().join(',').toStdString() << " " << focusedName().toStdString();
+    EXPECT_EQ(driver.opened(), (QStringList{"frmColony", "frmProduct", "frmBuild", "frmProduct", "frmColony"}));
     EXPECT_TRUE(sliderMoved);
     EXPECT_TRUE(ordered);
     EXPECT_EQ(home.mineWorkers, mineWorkers - 1);
@@ -216,13 +216,13 @@ TEST(MapKeyboard, AFullTurnWithKeysAlone) {
     activate(&map);
     EXPECT_EQ(focused(), mapBodies(&map)[0]);
     ASSERT_TRUE(tabTo("cmdEndTurn"));
-    driver.on("inputBox", [](QWidget*) {
+    driver.then("inputBox", [](QWidget*) {
         key(Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(focused(), QStringLiteral("Far Haven"));
         key(Qt::Key_Return);
     });
     key(Qt::Key_Space);
-    EXPECT_TRUE(driver.finished()) << driver.opened.join(',').toStdString();
+    EXPECT_TRUE(driver.done()) << driver.opened().join(',').toStdString();
     EXPECT_EQ(started.state().currentPlayer, 2);
     int home2 = -1;
     for (int i = 0; i < kPlanets; ++i)

@@ -87,13 +87,8 @@ TEST_F(MapWindowTest, StartUpLaysOutTheGalaxyAndShowsPlayerOne) {
     EXPECT_EQ(find<SidePanel>(map, "picTools")->geometry(), QRect(617, 3, 173, 543));
     EXPECT_EQ(map->size(), QSize(800, 600));
 
-    // Each home planet is known to its owner; player 1 also knows planet 1.
+    // What settling the galaxy gives each planet is in the rules tests (GalaxyTest).
     const GameState& g = flow.game().state;
-    for (int k = 1; k <= 8; ++k) EXPECT_TRUE(g.PlanetTable[k - 1].knownBy[k]) << k;
-    EXPECT_TRUE(g.PlanetTable[1].knownBy[1]);
-    EXPECT_FALSE(g.PlanetTable[2].knownBy[1]);
-    for (const Planet& p : g.PlanetTable) EXPECT_EQ(p.land, 1000);
-    EXPECT_TRUE(g.mapGenerated);
     EXPECT_EQ(g.selectedPlanet, -1);
 
     // The star field stays drawn on the window.

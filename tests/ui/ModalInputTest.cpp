@@ -70,8 +70,8 @@ TEST(ModalInput, EndTurnNeverRunsUnderTheColonyScreen) {
         const TurnState before = turnState(started->state());
         TurnState inside{};
         QString modalInside;
-        ModalDriver driver(3000);
-        driver.on("frmColony", [&](QWidget* colony) {
+        ModalResponder driver;
+        driver.then("frmColony", [&](QWidget* colony) {
             // Long past the pending press, and then a click and an access key
             // sent straight at the map under the screen.
             QTest::qWait(300);
@@ -84,7 +84,7 @@ TEST(ModalInput, EndTurnNeverRunsUnderTheColonyScreen) {
             click(colony, "cmdClose");
         });
         c.keys(*map);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return driver.finished(); }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return driver.done(); }, 3000));
         EXPECT_EQ(modalInside, "frmColony");
         EXPECT_EQ(inside, before);
         // The press was cancelled, not put off until the screen closed.
@@ -101,25 +101,25 @@ TEST(ModalInput, QuickAccessKeysOnProductionCloseNothingUnderConstruction) {
     CountingActivation opener;
     ProductionScreen screen(nullptr, map.game, map);
     bool productionOpenUnderConstruction = false;
-    ModalDriver driver(3000);
+    ModalResponder driver;
     driver
-        .on("frmProduct",
+        .then("frmProduct",
             [](QWidget* w) {
                 // Construction, then at once Cancel.
                 QTest::keyClick(w, Qt::Key_T, Qt::AltModifier);
                 QTest::keyClick(w, Qt::Key_C, Qt::AltModifier);
             })
-        .on("frmBuild",
+        .then("frmBuild",
             [&](QWidget* w) {
                 QTest::qWait(300);
                 productionOpenUnderConstruction = screen.isVisible();
                 click(w, "cmdClose");
             })
-        .press("frmProduct", "cmdClose");
+        .then("frmProduct", ModalResponder::click("cmdClose"));
     execOver(screen, opener);
-    EXPECT_TRUE(driver.finished());
+    EXPECT_TRUE(driver.done());
     EXPECT_TRUE(productionOpenUnderConstruction);
-    EXPECT_EQ(driver.opened, (QStringList{"frmProduct", "frmBuild", "frmProduct"}));
+    EXPECT_EQ(driver.opened(), (QStringList{"frmProduct", "frmBuild", "frmProduct"}));
 }
 
 // A planet number outside the table stops a debug build at once; a release

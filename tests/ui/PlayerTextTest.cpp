@@ -52,15 +52,15 @@ TEST(PlayerText, AMarkupNameShowsAsTypedOnThePanelAndTheColonyScreen) {
 
     QString colonySpoken;
     bool colonyRed = true;
-    ModalDriver driver;
-    driver.on("frmColony", [&](QWidget* colony) {
+    ModalResponder driver;
+    driver.then("frmColony", [&](QWidget* colony) {
         QLabel* name = child<QLabel>(colony, "lblName");
         colonySpoken = spokenName(name);
         colonyRed = showsRed(name);
         click(colony, "cmdClose");
     });
     map.contents().enterColony();
-    EXPECT_TRUE(driver.finished());
+    EXPECT_TRUE(driver.done());
     EXPECT_EQ(colonySpoken, QStringLiteral("Colony Of:   ") + typed);
     EXPECT_FALSE(colonyRed);
 }

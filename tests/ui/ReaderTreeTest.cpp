@@ -23,6 +23,7 @@
 #include "map/MapWindow.h"
 #include "platform/Dialogs.h"
 #include "start/StartMenu.h"
+#include "support/ModalResponder.h"
 #include "support/RecordingMediaControl.h"
 #include "support/MapProbe.h"
 #include "support/StartedGame.h"
@@ -185,19 +186,13 @@ void expectMapTellsOnlyWhatIsKnown(MapWindow& map, const GameState& g, const cha
 
 // Runs look() on the modal box that call() opens, then closes the box.
 void onModal(const std::function<void()>& call, const std::function<void(QDialog*)>& look) {
-    bool looked = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!box || looked) return;
-        looked = true;
+    ModalResponder responder;
+    responder.then([&](QDialog* box) {
         look(box);
         box->reject();
     });
-    poll.start();
     call();
-    EXPECT_TRUE(looked);
+    EXPECT_TRUE(responder.done());
 }
 
 }  // namespace
