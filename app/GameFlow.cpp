@@ -10,9 +10,9 @@
 #include "map/rules/Selection.h"
 #include "intro/AboutScreen.h"
 #include "intro/IntroWindow.h"
-#include "platform/Dialogs.h"
-#include "platform/Memory.h"
-#include "platform/NextFrame.h"
+#include "platform/windows/Dialogs.h"
+#include "platform/system/Memory.h"
+#include "platform/timing/NextFrame.h"
 #include "save/SavedGames.h"
 #include "start/rules/Setup.h"
 

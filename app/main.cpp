@@ -8,10 +8,10 @@
 #include "assets/Pictures.h"
 #include "audio/GameAudio.h"
 #include "audio/rules/modSound.h"
-#include "platform/CommandLine.h"
-#include "platform/Fonts.h"
-#include "platform/Language.h"
-#include "platform/NextFrame.h"
+#include "app/CommandLine.h"
+#include "platform/widgets/Fonts.h"
+#include "platform/system/Language.h"
+#include "platform/timing/NextFrame.h"
 
 namespace {
 

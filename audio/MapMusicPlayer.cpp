@@ -1,7 +1,7 @@
 #include "audio/MapMusicPlayer.h"
 
 #include "audio/rules/modSound.h"
-#include "platform/GameTimer.h"
+#include "platform/timing/GameTimer.h"
 
 namespace sv {
 

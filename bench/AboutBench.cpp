@@ -7,7 +7,7 @@
 #include <QApplication>
 
 #include "intro/AboutScreen.h"
-#include "platform/Fonts.h"
+#include "platform/widgets/Fonts.h"
 
 using namespace sv;
 

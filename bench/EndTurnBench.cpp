@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "core/GameState.h"
-#include "platform/Fonts.h"
+#include "platform/widgets/Fonts.h"
 #include "save/SavedGames.h"
 #include "support/ModalResponder.h"
 #include "support/StartedGame.h"

@@ -9,8 +9,8 @@
 #include "assets/Pictures.h"
 #include "core/Game.h"
 #include "core/Texts.h"
-#include "platform/Controls.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Controls.h"
+#include "platform/windows/Dialogs.h"
 
 namespace sv {
 

@@ -5,9 +5,9 @@
 #include <QPushButton>
 
 #include "colony/rules/ColonyRules.h"
-#include "platform/Controls.h"
-#include "platform/Dialogs.h"
-#include "platform/Language.h"
+#include "platform/widgets/Controls.h"
+#include "platform/windows/Dialogs.h"
+#include "platform/system/Language.h"
 
 namespace sv {
 

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <span>
 
-#include "platform/Controls.h"
+#include "platform/widgets/Controls.h"
 
 namespace sv {
 

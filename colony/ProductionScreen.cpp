@@ -7,7 +7,7 @@
 #include "colony/ForcesScreens.h"
 #include "colony/rules/ColonyRules.h"
 #include "core/GameState.h"
-#include "platform/Controls.h"
+#include "platform/widgets/Controls.h"
 
 namespace sv {
 

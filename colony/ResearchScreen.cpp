@@ -8,9 +8,9 @@
 #include <QStylePainter>
 
 #include "assets/Pictures.h"
-#include "platform/Controls.h"
-#include "platform/Fonts.h"
-#include "platform/Twips.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/Fonts.h"
+#include "platform/widgets/Twips.h"
 
 namespace sv {
 

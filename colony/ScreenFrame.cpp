@@ -6,9 +6,9 @@
 #include <QShowEvent>
 
 #include "assets/Pictures.h"
-#include "platform/Controls.h"
-#include "platform/Fonts.h"
-#include "platform/Twips.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/Fonts.h"
+#include "platform/widgets/Twips.h"
 
 namespace sv {
 

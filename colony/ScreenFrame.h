@@ -8,8 +8,8 @@
 
 #include "colony/MapLink.h"
 #include "core/Game.h"
-#include "platform/Controls.h"
-#include "platform/ModalGuard.h"
+#include "platform/widgets/Controls.h"
+#include "platform/windows/ModalGuard.h"
 
 class QLabel;
 

@@ -8,7 +8,7 @@
 
 #include "colony/rules/ColonyRules.h"
 #include "core/Int16.h"
-#include "platform/Controls.h"
+#include "platform/widgets/Controls.h"
 
 namespace sv {
 

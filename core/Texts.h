@@ -2,7 +2,7 @@
 // Texts the game shows to players, in the player's language. The plain C++
 // code marks its texts where they stand and asks for each through gameText();
 // the program puts the translation behind it once at start-up
-// (platform/Language.h). Without one, every text is its English source.
+// (platform/system/Language.h). Without one, every text is its English source.
 // Names typed by players or read from files never pass through here.
 #include <string>
 

@@ -10,11 +10,11 @@
 #include <cstring>
 
 #include "intro/rules/About.h"
-#include "platform/Fonts.h"
-#include "platform/FramePacer.h"
-#include "platform/Placement.h"
-#include "platform/Twips.h"
-#include "platform/WindowSystem.h"
+#include "platform/widgets/Fonts.h"
+#include "intro/FramePacer.h"
+#include "platform/widgets/Placement.h"
+#include "platform/widgets/Twips.h"
+#include "platform/windows/WindowSystem.h"
 
 namespace sv {
 

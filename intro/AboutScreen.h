@@ -7,10 +7,10 @@
 #include <QLabel>
 
 #include "core/Random.h"
-#include "platform/GameTimer.h"
-#include "platform/ModalGuard.h"
-#include "platform/TextLabel.h"
-#include "platform/TextMask.h"
+#include "platform/timing/GameTimer.h"
+#include "platform/windows/ModalGuard.h"
+#include "platform/widgets/TextLabel.h"
+#include "intro/TextMask.h"
 
 namespace sv {
 

@@ -8,13 +8,13 @@
 
 #include "audio/rules/modSound.h"
 #include "core/Texts.h"
-#include "platform/Controls.h"
-#include "platform/Fonts.h"
-#include "platform/FramePacer.h"
-#include "platform/GameTimer.h"
-#include "platform/NextFrame.h"
-#include "platform/Twips.h"
-#include "platform/WindowSystem.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/Fonts.h"
+#include "intro/FramePacer.h"
+#include "platform/timing/GameTimer.h"
+#include "platform/timing/NextFrame.h"
+#include "platform/widgets/Twips.h"
+#include "platform/windows/WindowSystem.h"
 
 namespace sv {
 

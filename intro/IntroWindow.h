@@ -17,7 +17,7 @@
 #include "intro/IntroPics.h"
 #include "intro/StarCanvas.h"
 #include "intro/rules/IntroMachine.h"
-#include "platform/TextLabel.h"
+#include "platform/widgets/TextLabel.h"
 
 namespace sv {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Twips.h"
+#include "platform/widgets/Twips.h"
 
 namespace sv {
 

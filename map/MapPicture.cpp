@@ -4,7 +4,7 @@
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 
-#include "platform/Twips.h"
+#include "platform/widgets/Twips.h"
 
 namespace sv {
 

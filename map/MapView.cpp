@@ -14,11 +14,11 @@
 #include "map/MapPicture.h"
 #include "map/SidePanel.h"
 #include "map/rules/Selection.h"
-#include "platform/Controls.h"
-#include "platform/Dialogs.h"
-#include "platform/DrawingSurface.h"
-#include "platform/ReaderNames.h"
-#include "platform/Twips.h"
+#include "platform/widgets/Controls.h"
+#include "platform/windows/Dialogs.h"
+#include "map/DrawingSurface.h"
+#include "platform/reader/ReaderNames.h"
+#include "platform/widgets/Twips.h"
 
 namespace sv {
 

@@ -6,8 +6,8 @@
 #include <QTimer>
 
 #include "colony/ColonyScreen.h"
-#include "platform/Twips.h"
-#include "platform/WindowSystem.h"
+#include "platform/widgets/Twips.h"
+#include "platform/windows/WindowSystem.h"
 
 namespace sv {
 

@@ -10,7 +10,7 @@
 
 #include "colony/MapLink.h"
 #include "map/MapView.h"
-#include "platform/ModalGuard.h"
+#include "platform/windows/ModalGuard.h"
 
 namespace sv {
 

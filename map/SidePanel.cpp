@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "platform/Twips.h"
+#include "platform/widgets/Twips.h"
 
 namespace sv {
 

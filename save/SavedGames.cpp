@@ -6,8 +6,8 @@
 #include <QPixmapCache>
 #include <QStandardPaths>
 
-#include "platform/Dialogs.h"
-#include "platform/Memory.h"
+#include "platform/windows/Dialogs.h"
+#include "platform/system/Memory.h"
 
 namespace sv {
 

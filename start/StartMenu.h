@@ -7,8 +7,8 @@
 #include <optional>
 #include <utility>
 
-#include "platform/GameTimer.h"
-#include "platform/ModalGuard.h"
+#include "platform/timing/GameTimer.h"
+#include "platform/windows/ModalGuard.h"
 #include "save/SaveGame.h"
 
 class QComboBox;

@@ -19,8 +19,8 @@
 #include "audio/engine/GameMixer.h"
 #include "audio/engine/rules/MidiFile.h"
 #include "audio/engine/rules/SmallFile.h"
-#include "platform/Memory.h"
-#include "platform/NextFrame.h"
+#include "platform/system/Memory.h"
+#include "platform/timing/NextFrame.h"
 
 namespace sv {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/Texts.h"
-#include "platform/rules/Language.h"
+#include "platform/system/rules/LanguageChoice.h"
 
 using namespace sv;
 

@@ -6,7 +6,7 @@
 
 #include "core/GameState.h"
 #include "map/MapPicture.h"
-#include "platform/Controls.h"
+#include "platform/widgets/Controls.h"
 
 // The bodies a player can pick, in the order the map's keyboard walks them:
 // planets, then suns, then asteroid fields.

@@ -7,7 +7,7 @@
 #include <QSaveFile>
 #include <cstdlib>
 
-#include "platform/Fonts.h"
+#include "platform/widgets/Fonts.h"
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM") || !*std::getenv("QT_QPA_PLATFORM")) {

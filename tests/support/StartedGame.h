@@ -12,7 +12,7 @@
 
 #include "app/GameFlow.h"
 #include "core/Game.h"
-#include "platform/GameTimer.h"
+#include "platform/timing/GameTimer.h"
 #include "support/ModalResponder.h"
 
 // The flow as the tests run it: the intro on a simulated clock, silent.

@@ -11,7 +11,7 @@
 #include "colony/ForcesScreens.h"
 #include "colony/ProductionScreen.h"
 #include "colony/ResearchScreen.h"
-#include "platform/Controls.h"
+#include "platform/widgets/Controls.h"
 
 using namespace sv;
 using namespace colonytest;

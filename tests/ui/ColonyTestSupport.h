@@ -21,7 +21,7 @@
 #include "core/Game.h"
 #include "map/rules/Galaxy.h"
 #include "map/rules/Selection.h"
-#include "platform/ModalGuard.h"
+#include "platform/windows/ModalGuard.h"
 #include "support/ModalResponder.h"
 
 // Readable QStrings in test failures.

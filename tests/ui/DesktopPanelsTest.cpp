@@ -11,7 +11,7 @@
 #include "app/GameFlow.h"
 #include "map/MapPicture.h"
 #include "map/MapWindow.h"
-#include "platform/WindowSystem.h"
+#include "platform/windows/WindowSystem.h"
 #include "support/ModalResponder.h"
 #include "support/RecordingMediaControl.h"
 #include "support/StartMenuPlayer.h"

@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "platform/Dialogs.h"
+#include "platform/windows/Dialogs.h"
 #include "support/ModalResponder.h"
 
 using namespace sv;

@@ -18,7 +18,7 @@
 #include "app/GameFlow.h"
 #include "intro/IntroWindow.h"
 #include "map/MapWindow.h"
-#include "platform/NextFrame.h"
+#include "platform/timing/NextFrame.h"
 #include "support/RecordingMediaControl.h"
 #include "support/ModalResponder.h"
 #include "support/StartMenuPlayer.h"

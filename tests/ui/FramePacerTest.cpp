@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "platform/FramePacer.h"
+#include "intro/FramePacer.h"
 
 using namespace sv;
 

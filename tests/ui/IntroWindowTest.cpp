@@ -11,8 +11,8 @@
 
 #include "assets/paint/IntroArt.h"
 #include "intro/IntroWindow.h"
-#include "platform/Fonts.h"
-#include "platform/Twips.h"
+#include "platform/widgets/Fonts.h"
+#include "platform/widgets/Twips.h"
 
 using namespace sv;
 using namespace sv::intro;

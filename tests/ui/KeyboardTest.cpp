@@ -13,7 +13,7 @@
 #include "map/MapWindow.h"
 #include "map/rules/MapKeys.h"
 #include "map/rules/Selection.h"
-#include "platform/FocusMark.h"
+#include "platform/reader/FocusMark.h"
 #include "support/RecordingMediaControl.h"
 #include "support/MapProbe.h"
 #include "support/StartedGame.h"

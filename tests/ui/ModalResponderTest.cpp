@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Dialogs.h"
+#include "platform/windows/Dialogs.h"
 #include "support/ModalResponder.h"
 
 using namespace sv;

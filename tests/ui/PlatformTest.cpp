@@ -6,12 +6,12 @@
 #include <QRawFont>
 #include <algorithm>
 
-#include "platform/Controls.h"
-#include "platform/Dialogs.h"
-#include "platform/DrawingSurface.h"
-#include "platform/Fonts.h"
-#include "platform/Placement.h"
-#include "platform/Twips.h"
+#include "platform/widgets/Controls.h"
+#include "platform/windows/Dialogs.h"
+#include "map/DrawingSurface.h"
+#include "platform/widgets/Fonts.h"
+#include "platform/widgets/Placement.h"
+#include "platform/widgets/Twips.h"
 
 using namespace sv;
 

@@ -21,7 +21,7 @@
 #include "intro/AboutScreen.h"
 #include "intro/IntroWindow.h"
 #include "map/MapWindow.h"
-#include "platform/Dialogs.h"
+#include "platform/windows/Dialogs.h"
 #include "start/StartMenu.h"
 #include "support/ModalResponder.h"
 #include "support/RecordingMediaControl.h"

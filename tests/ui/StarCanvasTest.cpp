@@ -6,7 +6,7 @@
 
 #include "core/Random.h"
 #include "intro/StarCanvas.h"
-#include "platform/Twips.h"
+#include "platform/widgets/Twips.h"
 
 using namespace sv;
 

@@ -14,7 +14,7 @@
 #include "core/World.h"
 #include "map/MapWindow.h"
 #include "start/StartMenu.h"
-#include "platform/GameTimer.h"
+#include "platform/timing/GameTimer.h"
 #include "support/ModalResponder.h"
 #include "support/RecordingMediaControl.h"
 #include "support/StartMenuPlayer.h"

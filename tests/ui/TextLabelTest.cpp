@@ -6,8 +6,8 @@
 #include <QLabel>
 
 #include "intro/rules/About.h"
-#include "platform/Fonts.h"
-#include "platform/TextLabel.h"
+#include "platform/widgets/Fonts.h"
+#include "platform/widgets/TextLabel.h"
 
 using namespace sv;
 

@@ -7,9 +7,9 @@
 #include <QImage>
 #include <QPainter>
 
-#include "platform/Fonts.h"
-#include "platform/TextLabel.h"
-#include "platform/TextMask.h"
+#include "platform/widgets/Fonts.h"
+#include "platform/widgets/TextLabel.h"
+#include "intro/TextMask.h"
 #include "support/PictureDifference.h"
 
 using namespace sv;

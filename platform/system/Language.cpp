@@ -1,4 +1,4 @@
-#include "platform/Language.h"
+#include "platform/system/Language.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "core/Texts.h"
-#include "platform/rules/Language.h"
+#include "platform/system/rules/LanguageChoice.h"
 
 namespace sv {
 

@@ -2,9 +2,9 @@
 // The game's control styles: caption and value labels, flat coloured buttons,
 // sliders, entry boxes and picture boxes, each created at its place in twips
 // and named as the game names it (the object name is what tests find). A
-// control that has the keyboard carries the focus mark (platform/FocusMark.h),
+// control that has the keyboard carries the focus mark (platform/reader/FocusMark.h),
 // and a screen reader names each control by the caption it stands beside
-// (platform/ReaderNames.h: captionFor); building any of them puts both in place.
+// (platform/reader/ReaderNames.h: captionFor); building any of them puts both in place.
 #include <QColor>
 #include <QComboBox>
 #include <QLabel>
@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "core/Colour.h"
-#include "platform/ReaderNames.h"
+#include "platform/reader/ReaderNames.h"
 
 namespace sv {
 

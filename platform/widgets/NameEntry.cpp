@@ -1,4 +1,4 @@
-#include "platform/NameEntry.h"
+#include "platform/widgets/NameEntry.h"
 
 #include <QLineEdit>
 #include <QValidator>

@@ -1,4 +1,4 @@
-#include "platform/rules/Language.h"
+#include "platform/system/rules/LanguageChoice.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/Dialogs.h"
+#include "platform/windows/Dialogs.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -17,10 +17,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "platform/Fonts.h"
-#include "platform/ModalGuard.h"
-#include "platform/NameEntry.h"
-#include "platform/Placement.h"
+#include "platform/widgets/Fonts.h"
+#include "platform/windows/ModalGuard.h"
+#include "platform/widgets/NameEntry.h"
+#include "platform/widgets/Placement.h"
 
 namespace sv {
 

@@ -1,4 +1,4 @@
-#include "platform/Controls.h"
+#include "platform/widgets/Controls.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -7,10 +7,10 @@
 #include <algorithm>
 
 #include "core/Int16.h"
-#include "platform/FocusMark.h"
-#include "platform/Fonts.h"
-#include "platform/ReaderNames.h"
-#include "platform/Twips.h"
+#include "platform/reader/FocusMark.h"
+#include "platform/widgets/Fonts.h"
+#include "platform/reader/ReaderNames.h"
+#include "platform/widgets/Twips.h"
 
 namespace sv {
 

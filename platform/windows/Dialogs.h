@@ -20,7 +20,7 @@ Answer okCancelBox(QWidget* parent, const QString& text, const QString& title = 
 Answer yesNoWarningBox(QWidget* parent, const QString& text, const QString& title = QString(),
                        Answer defaultAnswer = Answer::Yes);
 // Prompt, title and preset answer; nullopt when cancelled. The answer is a
-// name: its box keeps to the name rule (platform/NameEntry.h).
+// name: its box keeps to the name rule (platform/widgets/NameEntry.h).
 std::optional<QString> nameInputBox(QWidget* parent, const QString& prompt, const QString& title,
                                     const QString& preset);
 

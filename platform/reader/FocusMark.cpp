@@ -1,4 +1,4 @@
-#include "platform/FocusMark.h"
+#include "platform/reader/FocusMark.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -1,8 +1,8 @@
-#include "platform/Placement.h"
+#include "platform/widgets/Placement.h"
 
 #include <algorithm>
 
-#include "platform/Twips.h"
+#include "platform/widgets/Twips.h"
 
 namespace sv {
 

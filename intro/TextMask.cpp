@@ -1,4 +1,4 @@
-#include "platform/TextMask.h"
+#include "intro/TextMask.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -10,7 +10,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "platform/TextLabel.h"
+#include "platform/widgets/TextLabel.h"
 
 namespace sv {
 

@@ -1,4 +1,4 @@
-#include "platform/TextLabel.h"
+#include "platform/widgets/TextLabel.h"
 
 #include <QPaintEvent>
 #include <QPainter>

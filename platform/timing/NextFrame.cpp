@@ -1,4 +1,4 @@
-#include "platform/NextFrame.h"
+#include "platform/timing/NextFrame.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "platform/FramePacer.h"
+#include "intro/FramePacer.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "platform/ModalGuard.h"
+#include "platform/windows/ModalGuard.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "platform/ReaderNames.h"
+#include "platform/reader/ReaderNames.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "platform/DrawingSurface.h"
+#include "map/DrawingSurface.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "platform/GameTimer.h"
+#include "platform/timing/GameTimer.h"
 
 namespace sv {
 
