@@ -210,7 +210,7 @@ package)
     mkdir "$src"
     cp -r "$source/debian" "$src/"
     (cd "$src" && dh_clean)
-    ln -s "$build" "$src/obj-$(dpkg-architecture -qDEB_HOST_GNU_TYPE)"
+    ln -s "$build" "$src/build-deb"
     echo starvault >"$src/debian/debhelper-build-stamp"
     (cd "$src" && debian/rules binary) >"$scratch/binary.log" 2>&1 || fail "debian/rules binary: $(tail -n 40 "$scratch/binary.log")"
     deb=$(ls "$scratch"/starvault_*.deb)
