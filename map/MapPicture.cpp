@@ -56,10 +56,10 @@ void MapPicture::setSpoken(const QString& spoken) {
     if (spoken == spoken_) return;
     spoken_ = spoken;
     // A reader keeps the names it was told: it hears of every change.
-    if (body_) {
-        QAccessibleEvent changed(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
+    if (!body_) return;
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+    emit spokenChanged();
 }
 
 void MapPicture::moveToTwips(const MapPos& pos) {

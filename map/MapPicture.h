@@ -23,6 +23,8 @@ public:
     QString spoken() const { return spoken_; }
 
 signals:
+    // The spoken name changed; a reader was told (QAccessible::NameChanged).
+    void spokenChanged();
     void clicked();
     void doubleClicked();
 
