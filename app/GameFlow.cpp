@@ -5,7 +5,6 @@
 #include <chrono>
 
 #include "app/rules/Resolution.h"
-#include "audio/rules/modSound.h"
 #include "map/rules/Galaxy.h"
 #include "map/rules/Selection.h"
 #include "intro/AboutScreen.h"
@@ -201,7 +200,6 @@ void GameFlow::restore(const save::SavedGame& saved) {
     if (selected >= 0 && selected < kPlanets) markBody(*game, {MapBody::Kind::Planet, selected});
     replaceGame(std::move(game));
     MapView& view = map_.contents();
-    view.follow(MapView::Cleared);
     view.follow(MapView::World);
     // The music goes on with the saved game's settings: the poll opens its
     // next track, or rests when the game was saved with the sound off.

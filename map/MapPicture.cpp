@@ -63,7 +63,6 @@ void MapPicture::setSpoken(const QString& spoken) {
 }
 
 void MapPicture::moveToTwips(const MapPos& pos) {
-    pos_ = pos;
     move(px(pos.left), px(pos.top));
 }
 

@@ -12,7 +12,6 @@ public:
     MapPicture(QWidget* parent, const QString& name, QSize size);
     // Moves the picture to a place in twips of the map's client area.
     void moveToTwips(const MapPos& pos);
-    MapPos posTwips() const { return pos_; }
 
     // A body a player can pick: a screen reader says `spoken()` of it and
     // can press it (a click). Call before the picture is first shown.
@@ -34,7 +33,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
-    MapPos pos_;
     bool pressed_ = false;
     bool body_ = false;
     QString spoken_;

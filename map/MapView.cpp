@@ -233,18 +233,21 @@ void MapView::follow(unsigned changes) {
         if (changes & Selection) showSelection();
     }
     if (changes & Header) showHeader();
+    else if (changes & Year) lblTurn_->setText(yearText());
     showSpokenNames();
 }
 
 void MapView::showHeader() {
     const GameState& g = game_->state;
     const Player& player = g.PlayerTable[g.currentPlayer];
-    lblTurn_->setText(tr("%1 A.D.").arg(plainNumber(g.gameYear)));
+    lblTurn_->setText(yearText());
     picTools_->setBackground(toQColor(player.colour));
     setFittingText(lblLeader_, q(player.leader));
     setFittingText(lblNation_, q(player.nation));
     lblMoney_->setText(plainNumber(player.money));
 }
+
+QString MapView::yearText() const { return tr("%1 A.D.").arg(plainNumber(game_->state.gameYear)); }
 
 void MapView::clearHeader() {
     picTools_->setBackground(toQColor(kNavy));
@@ -263,7 +266,7 @@ QString MapView::spokenHeader() const {
     auto add = [&parts](const char* caption, const QString& value) {
         if (!value.trimmed().isEmpty()) parts << captionWords(tr(caption)) + QStringLiteral(": ") + value;
     };
-    add(kYearCaption, tr("%1 A.D.").arg(plainNumber(g.gameYear)));
+    add(kYearCaption, yearText());
     add(kLeaderCaption, q(player.leader));
     add(kNationCaption, q(player.nation));
     add(kMoneyCaption, plainNumber(player.money));
@@ -384,13 +387,12 @@ void MapView::nameHomePlanet(int player) {
 }
 
 void MapView::endTurn() {
-    sv::endTurn(*game_);
-    // The new year and the new player's flags show while a player who has
-    // not named the home planet yet is asked for its name; the rest of the
+    const TurnReport turn = sv::endTurn(*game_);
+    // A new year and the new player's flags show while a player who has not
+    // named the home planet yet is asked for its name; the rest of the
     // header follows.
-    lblTurn_->setText(tr("%1 A.D.").arg(plainNumber(game_->state.gameYear)));
-    follow(Flags | Selection);
-    nameHomePlanet(game_->state.currentPlayer);
+    follow(Flags | Selection | (turn.newYear ? unsigned(Year) : 0u));
+    nameHomePlanet(turn.player);
     follow(Header);
     if (!bodyHasKeyboard()) setKeyBody(firstKeyBody(), false);
     // The new turn is spoken: "Date/Year: 2100 A.D., Player Name: ..., Money: 1000".

@@ -47,6 +47,7 @@ public:
         // What a reader hears of each body. Every change above brings it
         // along; on its own it follows a renamed planet.
         Names = 32,
+        Year = 64,      // the year alone (the rest of the header follows later in a turn)
     };
     // The side panel's design width, never changed.
     static constexpr int kPanelWidth = 2595;
@@ -60,7 +61,6 @@ public:
     // A new or loaded game: the view shows that one from now on. The caller
     // says what to show of it with `follow`.
     void bind(Game& game);
-    const Game& game() const { return *game_; }
 
     // Brings the screen in line with the game for what changed. Bodies whose
     // spoken names changed tell the screen reader.
@@ -106,6 +106,7 @@ private:
 
     // follow's parts.
     void showHeader();
+    QString yearText() const;
     void clearHeader();
     void showFlags();
     void showSelection();
