@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <cstdlib>
 
 #include "platform/widgets/Fonts.h"
@@ -23,6 +25,10 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
     }
     if (!std::getenv("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
+    // Saved games and autosaves of this run go to a folder of its own, never
+    // among the player's, and no game of an earlier run is offered again.
+    QTemporaryDir data;
+    if (data.isValid()) qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     QApplication app(argc, argv);
     sv::loadGameFonts();
     ::testing::InitGoogleTest(&argc, argv);
