@@ -1,6 +1,6 @@
 #include "app/GameFlow.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTimer>
 #include <chrono>
 
@@ -25,7 +25,18 @@ GameFlow::GameFlow(Options options)
       game_(std::make_unique<Game>()),
       music_(this),
       map_(*game_, options_.screen, options_.openColony, options_.workArea),
-      autosave_(options_.autosaveWriter) {
+      autosave_(options_.autosaveWriter,
+                [this](const std::optional<QString>& failure) {
+                    // Told on the writer thread; the player hears of it on the GUI thread.
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this, failure] {
+                            autosaveFailure_ = failure;
+                            whenMapFree([this] { tellAutosave(); });
+                        },
+                        Qt::QueuedConnection);
+                }),
+      playerSave_(options_.saveWriter) {
     if (options_.dataFolder.isEmpty()) options_.dataFolder = QCoreApplication::applicationDirPath();
     // The map's contents wait for the first frame (the intro's) and for the
     // intro's own contents, which go first; showing the map makes them at
@@ -53,7 +64,8 @@ void GameFlow::followChoices(MapView* view) {
 }
 
 bool GameFlow::start(const QString& savedGameFile) {
-    if (!(savedGameFile.isEmpty() ? open() : openSavedGame(savedGameFile))) return false;
+    const QString file = savedGameFile.isEmpty() ? unfinishedGameToContinue() : savedGameFile;
+    if (!(file.isEmpty() ? open() : openSavedGame(file))) return false;
     show();
     return true;
 }
@@ -163,19 +175,42 @@ void GameFlow::layOutGalaxy() {
     view.nameHomePlanet(game_->state.currentPlayer);
 }
 
+QString GameFlow::unfinishedGameToContinue() {
+    const QString path = save::takeUnfinishedGame(savedGamesFolder());
+    if (path.isEmpty()) return path;
+    const Answer a = yesNoWarningBox(
+        &map_, tr("Starvault did not end properly last time. Continue that game from its last autosave?"));
+    return a == Answer::Yes ? path : QString();
+}
+
 void GameFlow::replaceGame(std::unique_ptr<Game> game) {
+    // The last autosave of this game is on the disk before it goes, and its
+    // file stays as that of a game that ended.
+    autosave_.endGame();
+    lastKept_.reset();
     game_ = std::move(game);
     map_.bind(*game_);
 }
 
+bool GameFlow::abandonCurrentGame(const QString& question) {
+    return yesNoWarningBox(&map_, question, QString(), Answer::No) == Answer::Yes;
+}
+
+bool GameFlow::keptAsItIs() {
+    autosave_.finish();
+    const auto same = [this](const std::optional<save::SavedGame>& kept) {
+        return kept && kept->state == game_->state && kept->map == game_->world;
+    };
+    return same(lastKept_) || same(autosave_.lastWritten());
+}
+
 void GameFlow::newGame() {
-    if (yesNoWarningBox(&map_, tr("Abandon the current game and start a new one?"), QString(),
-                        Answer::No) != Answer::Yes) {
+    if (!abandonCurrentGame(tr("Abandon the current game and start a new one?"))) {
         map_.activate();
         return;
     }
-    // The last autosave of this game is on the disk before it goes.
-    autosave_.finish();
+    // A Save under way is on the disk first.
+    saveOver();
     // The map's music poll rests while the start menu plays its own music.
     music_.rest();
     // A new game: the map shows none until the galaxy is laid out.
@@ -199,6 +234,7 @@ void GameFlow::restore(const save::SavedGame& saved) {
     const int selected = game->state.selectedPlanet;
     if (selected >= 0 && selected < kPlanets) markBody(*game, {MapBody::Kind::Planet, selected});
     replaceGame(std::move(game));
+    lastKept_ = saved;
     MapView& view = map_.contents();
     view.follow(MapView::World);
     // The music goes on with the saved game's settings: the poll opens its
@@ -209,19 +245,63 @@ void GameFlow::restore(const save::SavedGame& saved) {
 }
 
 void GameFlow::loadGame() {
-    if (std::optional<save::SavedGame> saved = chooseSavedGame(&map_)) {
-        autosave_.finish();
+    // The running game goes only when the player agrees to lose what changed
+    // since it was last kept.
+    if (std::optional<save::SavedGame> saved = chooseSavedGame(&map_);
+        saved && (keptAsItIs() || abandonCurrentGame(tr("Abandon the current game and load the saved one?"))))
         restore(*saved);
-    }
     map_.activate();
 }
 
 void GameFlow::saveGame() {
-    saveGameAs(&map_, savedGame());
+    // Its entry is greyed while a Save is under way; a key may come first.
+    if (playerSave_.busy()) return;
+    const QString path = chooseSaveFile(&map_);
+    if (!path.isEmpty()) {
+        map_.contents().showSaving(true);
+        playerSave_.start(path, savedGame(), [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { whenMapFree([this] { saveOver(); }); }, Qt::QueuedConnection);
+        });
+    }
+    map_.activate();
+}
+
+void GameFlow::saveOver() {
+    const std::optional<save::PlayerSave::Outcome> outcome = playerSave_.finish();
+    if (!outcome) return;
+    map_.contents().showSaving(false);
+    if (!outcome->failure) {
+        lastKept_ = outcome->game;
+        return;
+    }
+    reportSaveFailure(&map_, outcome->path, *outcome->failure);
+    map_.activate();
+}
+
+void GameFlow::whenMapFree(std::function<void()> f) {
+    if (QApplication::activeModalWidget() || !map_.isVisible()) {
+        QTimer::singleShot(250, this, [this, f = std::move(f)]() mutable { whenMapFree(std::move(f)); });
+        return;
+    }
+    f();
+}
+
+void GameFlow::tellAutosave() {
+    if (autosaveFailure_.has_value() == toldAutosaveFails_) return;
+    toldAutosaveFails_ = autosaveFailure_.has_value();
+    if (autosaveFailure_)
+        messageBox(&map_, tr("The game could not be saved automatically: %1. It is tried again after every turn; "
+                             "until then, keep your game with Save Game.")
+                              .arg(*autosaveFailure_));
+    else
+        messageBox(&map_, tr("The game is saved automatically again after every turn."));
     map_.activate();
 }
 
 void GameFlow::endProgram() {
+    // A Save under way is on the disk before the end; a failure is told.
+    saveOver();
     autosave_.finish();
     music_.stop();
     emit programEnds();

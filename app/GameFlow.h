@@ -17,6 +17,7 @@
 #include <QObject>
 #include <QRect>
 #include <QSize>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -25,6 +26,7 @@
 #include "core/Random.h"
 #include "map/MapWindow.h"
 #include "save/Autosave.h"
+#include "save/PlayerSave.h"
 #include "save/SaveGame.h"
 #include "start/StartMenu.h"
 
@@ -44,6 +46,7 @@ public:
         int introTicksPerPass = 0;
         MapWindow::ColonyOpener openColony;  // what ENTER opens; the colony screen when empty
         save::Autosave::Writer autosaveWriter;  // how the autosave reaches the disk; writeFile when empty
+        save::PlayerSave::Writer saveWriter;    // how the player's Save reaches the disk; writeFile when empty
         // The folder of the game's data (Pictures/, Music/, Sounds/); the
         // program's own folder when empty.
         QString dataFolder;
@@ -61,6 +64,8 @@ public:
     // Step 5.
     void show();
     // The whole start-up. False when the player chose to leave.
+    // Without one, when the last run died with a game under way, the player
+    // is first offered to continue that game from its autosave.
     // With a saved game (named on the command line): the resolution check,
     // then that game on the map, without the intro and the start menu; a file
     // that is refused is reported as "Load Game" reports it, and the start
@@ -71,6 +76,7 @@ public:
     // The game being played (a new one after New Game or Load).
     Game& game() { return *game_; }
     save::Autosave& autosave() { return autosave_; }
+    save::PlayerSave& playerSave() { return playerSave_; }
 
     // The game as it stands: its state, the world, the music settings.
     save::SavedGame savedGame() const;
@@ -108,8 +114,23 @@ private:
     void endProgram();
 
     // The game being played. New Game and Load make a new one and bind the
-    // map to it.
+    // map to it; the old game's autosave ends properly.
     void replaceGame(std::unique_ptr<Game> game);
+    // The player's answer to "Abandon the current game…?": true for Yes.
+    bool abandonCurrentGame(const QString& question);
+    // Nothing changed since the game was saved, autosaved or loaded.
+    bool keptAsItIs();
+    // The autosave of a game whose program died, when the player chooses to
+    // continue it; else an empty text.
+    QString unfinishedGameToContinue();
+
+    // Runs f once the map is free: shown, with no modal window over it.
+    void whenMapFree(std::function<void()> f);
+    // The player's Save is over: Save and Load open again, a failure is
+    // told. Nothing when it was taken already.
+    void saveOver();
+    // Tells the player once that the autosave fails, and once that it works again.
+    void tellAutosave();
 
     Options options_;
     // The game's one source of chance: the galaxy, the intro's and the about
@@ -121,6 +142,14 @@ private:
     // Written after every END TURN, off the GUI thread; waited for before a
     // new or loaded game replaces the game, and at the end.
     save::Autosave autosave_;
+    // Whether the autosave failed at its last write and why, and what the
+    // player was last told of it (nothing: that it works).
+    std::optional<QString> autosaveFailure_;
+    bool toldAutosaveFails_ = false;
+    // The player's Save, written off the GUI thread.
+    save::PlayerSave playerSave_;
+    // The game as last saved by the player or loaded.
+    std::optional<save::SavedGame> lastKept_;
     // A game read by the start menu's "Load Game", shown at the first activation.
     std::optional<save::SavedGame> pendingGame_;
 };

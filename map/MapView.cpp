@@ -402,6 +402,11 @@ void MapView::endTurn() {
 
 void MapView::showSound(bool on) { mnuSound_->setChecked(on); }
 
+void MapView::showSaving(bool saving) {
+    for (const char* name : {"mnuNew", "mnuLoad", "mnuSave"})
+        frame_.menuBar()->findChild<QAction*>(QLatin1String(name))->setEnabled(!saving);
+}
+
 // ---- The map by keyboard ----
 
 int MapView::bodyIndex(const QObject* o) const {

@@ -81,6 +81,9 @@ public:
 
     // "&Sound" carries its check mark while the music plays.
     void showSound(bool on);
+    // While the player's Save is being written, New Game, Load and Save wait
+    // for it: their entries are greyed.
+    void showSaving(bool saving);
 
 signals:
     // The player's choices that concern the whole game.

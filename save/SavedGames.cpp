@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QPixmapCache>
 #include <QStandardPaths>
 
@@ -69,13 +68,14 @@ std::optional<save::SavedGame> readSavedGame(QWidget* parent, const QString& pat
     return std::move(r.game);
 }
 
-void saveGameAs(QWidget* parent, const save::SavedGame& game) {
+QString chooseSaveFile(QWidget* parent) {
     const Place place = savedGamesPlace();
-    QString path = chooseFile(parent, Texts::tr("Save Game File"), true, place);
-    if (path.isEmpty()) return;
-    path = save::withSavExtension(path);
-    save::removeStaleTemporaries(QFileInfo(path).absolutePath());
-    if (auto failed = save::writeFile(path, game)) messageBox(parent, save::saveFailureMessage(path, *failed));
+    const QString path = chooseFile(parent, Texts::tr("Save Game File"), true, place);
+    return path.isEmpty() ? path : save::withSavExtension(path);
+}
+
+void reportSaveFailure(QWidget* parent, const QString& path, const QString& reason) {
+    messageBox(parent, save::saveFailureMessage(path, reason));
 }
 
 }  // namespace sv

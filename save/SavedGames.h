@@ -27,8 +27,11 @@ std::optional<save::SavedGame> chooseSavedGame(QWidget* parent);
 std::optional<save::SavedGame> readSavedGame(QWidget* parent, const QString& path);
 
 // The save dialog in the saved-games folder, which asks before it replaces a
-// file; then the game written to the chosen file (".sav" added to a name
-// without extension). A failure is reported in a message box.
-void saveGameAs(QWidget* parent, const save::SavedGame& game);
+// file; the chosen file (".sav" added to a name without extension), or an
+// empty text when the dialog is cancelled. The flow writes it (PlayerSave).
+QString chooseSaveFile(QWidget* parent);
+
+// Says that the player's Save to path failed, and why, in a message box.
+void reportSaveFailure(QWidget* parent, const QString& path, const QString& reason);
 
 }  // namespace sv

@@ -492,6 +492,22 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Abandon the current game and start a new one?</source>
         <translation>Das laufende Spiel aufgeben und ein neues beginnen?</translation>
     </message>
+    <message>
+        <source>Starvault did not end properly last time. Continue that game from its last autosave?</source>
+        <translation>Starvault wurde beim letzten Mal nicht ordnungsgemäß beendet. Das Spiel ab seiner letzten automatischen Speicherung fortsetzen?</translation>
+    </message>
+    <message>
+        <source>Abandon the current game and load the saved one?</source>
+        <translation>Das laufende Spiel aufgeben und das gespeicherte laden?</translation>
+    </message>
+    <message>
+        <source>The game could not be saved automatically: %1. It is tried again after every turn; until then, keep your game with Save Game.</source>
+        <translation>Das Spiel konnte nicht automatisch gespeichert werden: %1. Nach jedem Zug wird es erneut versucht; sichern Sie Ihr Spiel bis dahin mit „Spiel speichern“.</translation>
+    </message>
+    <message>
+        <source>The game is saved automatically again after every turn.</source>
+        <translation>Das Spiel wird wieder nach jedem Zug automatisch gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>sv::IntroCards</name>

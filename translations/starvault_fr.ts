@@ -492,6 +492,22 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Abandon the current game and start a new one?</source>
         <translation>Abandonner la partie en cours et en commencer une nouvelle&#xa0;?</translation>
     </message>
+    <message>
+        <source>Starvault did not end properly last time. Continue that game from its last autosave?</source>
+        <translation>Starvault ne s’est pas terminé correctement la dernière fois. Reprendre cette partie à sa dernière sauvegarde automatique&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Abandon the current game and load the saved one?</source>
+        <translation>Abandonner la partie en cours et charger la partie enregistrée&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The game could not be saved automatically: %1. It is tried again after every turn; until then, keep your game with Save Game.</source>
+        <translation>La partie n’a pas pu être enregistrée automatiquement&#xa0;: %1. Un nouvel essai a lieu après chaque tour&#xa0;; d’ici là, gardez votre partie avec «&#xa0;Enregistrer la partie&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The game is saved automatically again after every turn.</source>
+        <translation>La partie est de nouveau enregistrée automatiquement après chaque tour.</translation>
+    </message>
 </context>
 <context>
     <name>sv::IntroCards</name>

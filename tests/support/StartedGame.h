@@ -44,6 +44,7 @@ struct GameSetup {
     // Runs after the starting values are set, before the map shows.
     std::function<void(sv::GameFlow&)> beforeShown;
     sv::save::Autosave::Writer autosaveWriter;  // writeFile when empty
+    sv::save::PlayerSave::Writer saveWriter;    // the player's Save; writeFile when empty
 };
 
 class StartedGame {
@@ -51,6 +52,7 @@ public:
     explicit StartedGame(GameSetup setup = {}) {
         sv::GameFlow::Options options = testFlowOptions(setup.screen, std::move(setup.openColony));
         options.autosaveWriter = std::move(setup.autosaveWriter);
+        options.saveWriter = std::move(setup.saveWriter);
         options.workArea = setup.workArea;
         flow_ = std::make_unique<sv::GameFlow>(std::move(options));
         flow_->openWithoutIntro(setup.players);

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QPixmapCache>
@@ -20,7 +21,9 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "core/World.h"
@@ -74,6 +77,8 @@ protected:
     }
 
     void endTurn() { QTest::mouseClick(map->findChild<QPushButton*>(QStringLiteral("cmdEndTurn")), Qt::LeftButton); }
+    // The player's Save is written, and its outcome told.
+    void waitForSave() { QTRY_VERIFY_WITH_TIMEOUT(!currentFlow().playerSave().busy(), 10000); }
 
     // The program starts again: a fresh state and a new flow on that screen.
     void restart(QSize screen = QSize(800, 600)) {
@@ -116,6 +121,7 @@ TEST_F(SaveLoadTest, SaveChangeLoadRestoresTheGameAndTheMap) {
     EXPECT_EQ(responder.seen()[0].title, "Save Game File");
     EXPECT_EQ(responder.seen()[0].value, "Saved Games (*.sav)");
     EXPECT_EQ(saveFolder, folder.path());
+    waitForSave();
     ASSERT_TRUE(QFile::exists(folder.filePath(QStringLiteral("evening.sav"))));
 
     const GameState atSave = game();
@@ -131,11 +137,14 @@ TEST_F(SaveLoadTest, SaveChangeLoadRestoresTheGameAndTheMap) {
     ASSERT_NE(text("lblLeader"), "Cmdr. Adrian");
     ASSERT_TRUE(widget(QStringLiteral("imgFlag(1)"))->isVisible());
 
-    responder.then(pick(folder.filePath(QStringLiteral("evening.sav")), &loadFolder));
+    // The game changed since it was saved: Load asks first.
+    responder.then(pick(folder.filePath(QStringLiteral("evening.sav")), &loadFolder))
+        .then(ModalResponder::press(QMessageBox::Yes));
     action("mnuLoad")->trigger();
     ASSERT_TRUE(responder.done());
     EXPECT_EQ(responder.seen()[2].title, "Load Saved Game File");
     EXPECT_EQ(responder.seen()[2].value, "Saved Games (*.sav)");
+    EXPECT_EQ(responder.seen()[3].text, "Abandon the current game and load the saved one?");
     EXPECT_EQ(loadFolder, folder.path());
 
     EXPECT_TRUE(game() == atSave);
@@ -243,8 +252,9 @@ TEST_F(SaveLoadTest, AFailedSaveSaysSoAndPlayGoesOn) {
         ModalResponder::press(QMessageBox::Ok)(d);
     });
     action("mnuSave")->trigger();
+    // The outcome is told once it is known.
+    QTRY_VERIFY_WITH_TIMEOUT(responder.done(), 10000);
     limit.lift();
-    ASSERT_TRUE(responder.done());
     const SeenBox& box = responder.seen().back();
     EXPECT_EQ(box.kind, "message");
     EXPECT_TRUE(box.text.startsWith(QStringLiteral("The game could not be saved to %1: ").arg(target)))
@@ -254,31 +264,183 @@ TEST_F(SaveLoadTest, AFailedSaveSaysSoAndPlayGoesOn) {
     EXPECT_TRUE(game() == before);
 }
 
-TEST_F(SaveLoadTest, EndTurnWritesTheAutosave) {
-    const QString autosave = folder.filePath(QStringLiteral("autosave.sav"));
-    ASSERT_FALSE(QFile::exists(autosave));
+TEST_F(SaveLoadTest, EndTurnWritesTheAutosaveAndTellsOnceWhenItFailsAndWhenItWorksAgain) {
     ModalResponder responder;
     responder.then(ModalResponder::answer(QStringLiteral("Second Home")));
     endTurn();
     EXPECT_TRUE(responder.done());
-    started->flow().autosave().finish();
-    save::LoadResult r = save::readFile(autosave);
+    save::Autosave& autosave = started->flow().autosave();
+    autosave.finish();
+    const QString file = autosave.file();
+    save::LoadResult r = save::readFile(folder.filePath(file));
     ASSERT_TRUE(r.game);
     EXPECT_TRUE(r.game->state == game());
     EXPECT_EQ(r.game->state.currentPlayer, 2);
     EXPECT_TRUE(r.game->map.flagVisible[1]);
     EXPECT_FALSE(r.game->map.flagVisible[0]);
-    // Beside it only the lock that keeps this slot for this game.
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
-              (QStringList{QStringLiteral(".autosave.lock"), QStringLiteral("autosave.sav")}));
+    // Beside it only the lock that keeps this file for this game.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"." + file.chopped(4) + ".lock", file}));
 
-    // An autosave that cannot be written stays silent: nothing is shown.
-    setSavedGamesFolder(autosave + QStringLiteral("/below-a-file"));
-    responder.then(ModalResponder::reject());
-    QTest::mouseClick(map->findChild<QPushButton*>(QStringLiteral("cmdEndTurn")), Qt::LeftButton);
-    QTest::qWait(100);
-    EXPECT_FALSE(responder.done()) << "a box was shown: " << responder.seen().back().text.toStdString();
-    EXPECT_EQ(game().currentPlayer, 1);
+    // A folder the autosave cannot write to: the player is told once, in
+    // plain words, at the first END TURN, and not at the next.
+    setSavedGamesFolder(folder.filePath(file) + QStringLiteral("/below-a-file"));
+    struct Turn {
+        const char* what;
+        QString folder;
+        QString told;  // the box that follows, none when empty
+    };
+    const Turn turns[] = {
+        {"the first that fails", folder.filePath(file) + "/below-a-file",
+         "The game could not be saved automatically: a part of its path is not a folder. It is tried again after "
+         "every turn; until then, keep your game with Save Game."},
+        {"the next that fails", folder.filePath(file) + "/below-a-file", {}},
+        {"the first that works again", folder.path(), "The game is saved automatically again after every turn."},
+        {"the next that works", folder.path(), {}},
+    };
+    for (const Turn& t : turns) {
+        SCOPED_TRACE(t.what);
+        setSavedGamesFolder(t.folder);
+        // No step: any box fails the test.
+        ModalResponder told;
+        if (!t.told.isEmpty()) told.then(ModalResponder::press(QMessageBox::Ok));
+        endTurn();
+        autosave.finish();
+        if (t.told.isEmpty()) QTest::qWait(600);  // the box would come within 250 ms
+        QTRY_VERIFY(told.done());
+        if (!t.told.isEmpty()) {
+            ASSERT_EQ(told.seen().size(), 1u);
+            EXPECT_EQ(told.seen()[0].text, t.told);
+            EXPECT_EQ(told.seen()[0].kind, "message");
+        }
+    }
+    EXPECT_TRUE(save::readFile(folder.filePath(autosave.file())).game->state == game());
+}
+
+// Start-up after a run that died with a game under way: the player is asked
+// whether to continue it, once; Yes opens it on the map, No the intro.
+TEST_F(SaveLoadTest, AGameWhoseProgramDiedIsOfferedAtTheNextStart) {
+    ModalResponder naming;
+    naming.then(ModalResponder::answer(QStringLiteral("Second Home")));
+    endTurn();
+    ASSERT_TRUE(naming.done());
+    game().PlanetTable[0].population = 77;
+    const GameState atDeath = game();
+    // What a program that died leaves: its autosave and the lock file
+    // nobody holds any longer.
+    const QString stem = QStringLiteral("autosave-2020-01-01-100000");
+    for (bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        ASSERT_EQ(save::writeFile(folder.filePath(stem + ".sav"), savedGame()), std::nullopt);
+        QFile(folder.filePath("." + stem + ".lock")).open(QIODevice::WriteOnly);
+        restart();
+        std::optional<StartMenuPlayer> players;
+        if (!yes) players.emplace(2);
+        ModalResponder responder;
+        responder.then(ModalResponder::press(yes ? QMessageBox::Yes : QMessageBox::No));
+        if (!yes) responder.then(ModalResponder::answer(QStringLiteral("Home")));
+        ShownWindows shown;
+        ASSERT_TRUE(flow->start());
+        ASSERT_TRUE(responder.done());
+        EXPECT_EQ(responder.seen()[0].text,
+                  "Starvault did not end properly last time. Continue that game from its last autosave?");
+        EXPECT_EQ(shown.names.contains(QStringLiteral("frmIntro")), !yes) << shown.names.join(' ').toStdString();
+        EXPECT_EQ(game() == atDeath, yes);
+        EXPECT_EQ(text("lblLeader"), yes ? "Gen. Michaels" : "Cmdr. Adrian");
+        // Asked once: the next start goes its usual way.
+        EXPECT_EQ(save::takeUnfinishedGame(folder.path()), QString());
+        EXPECT_TRUE(QFile::exists(folder.filePath(stem + ".sav")));
+    }
+}
+
+// Load on the map asks before it replaces a game that changed since it was
+// saved, autosaved or loaded, as New Game does.
+TEST_F(SaveLoadTest, LoadAsksBeforeAChangedGameIsReplaced) {
+    const QString path = folder.filePath(QStringLiteral("evening.sav"));
+    save::SavedGame other = savedGame();
+    other.state.PlanetTable[0].population = 33;
+    ASSERT_EQ(save::writeFile(path, other), std::nullopt);
+    const QString question = QStringLiteral("Abandon the current game and load the saved one?");
+    struct Step {
+        const char* what;
+        std::function<void()> before;
+        bool asked;
+        QMessageBox::StandardButton answer;
+        int population;  // of planet 1 after the Load
+    };
+    const Step steps[] = {
+        {"a new game, never saved, kept", [] {}, true, QMessageBox::No, 100},
+        {"a new game, never saved, abandoned", [] {}, true, QMessageBox::Yes, 33},
+        {"nothing changed since the load", [] {}, false, QMessageBox::NoButton, 33},
+        {"a change since the load, kept", [this] { game().PlanetTable[0].population = 7; }, true, QMessageBox::No, 7},
+        {"nothing changed since the autosave", [this] {
+             ModalResponder naming;
+             naming.then(ModalResponder::answer(QStringLiteral("Second Home")));
+             endTurn();
+             EXPECT_TRUE(naming.done());
+         }, false, QMessageBox::NoButton, 33},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.before();
+        ModalResponder responder;
+        bool noByDefault = false;
+        responder.then(pick(path));
+        if (s.asked)
+            responder.then([&](QDialog* d) {
+                auto* box = qobject_cast<QMessageBox*>(d);
+                noByDefault = box && box->defaultButton() == box->button(QMessageBox::No);
+                ModalResponder::press(s.answer)(d);
+            });
+        action("mnuLoad")->trigger();
+        ASSERT_TRUE(responder.done());
+        if (s.asked) {
+            EXPECT_EQ(responder.seen()[1].text, question);
+            EXPECT_TRUE(noByDefault);
+        }
+        EXPECT_EQ(game().PlanetTable[0].population, s.population);
+    }
+}
+
+// The player's Save is written off the GUI thread: the window goes on
+// answering, Save, Load and New Game wait for it, and Exit waits for the
+// file to be on the disk.
+TEST_F(SaveLoadTest, TheWindowAnswersWhileASaveIsWrittenAndExitWaitsForIt) {
+    static std::atomic<bool> open{false};
+    open = false;
+    auto slowWriter = [](const QString& path, const save::SavedGame& g) {
+        for (int i = 0; i < 500 && !open; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return save::writeFile(path, g);
+    };
+    map = nullptr;
+    started = std::make_unique<StartedGame>(GameSetup{.saveWriter = slowWriter});
+    map = &started->map();
+    const QString path = folder.filePath(QStringLiteral("evening.sav"));
+    ModalResponder responder;
+    responder.then(pick(path));
+    QElapsedTimer took;
+    took.start();
+    action("mnuSave")->trigger();
+    ASSERT_TRUE(responder.done());
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+    tick.start(10);
+    QTest::qWait(300);
+    EXPECT_GE(ticks, 10);
+    EXPECT_FALSE(QFile::exists(path));
+    for (const char* entry : {"mnuNew", "mnuLoad", "mnuSave"}) EXPECT_FALSE(action(entry)->isEnabled()) << entry;
+
+    const GameState atSave = game();
+    game().PlanetTable[0].population = 5;  // after the snapshot: not in the file
+    std::thread([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        open = true;
+    }).detach();
+    action("mnuExit")->trigger();
+    const save::LoadResult r = save::readFile(path);
+    ASSERT_TRUE(r.game);
+    EXPECT_TRUE(r.game->state == atSave);
+    for (const char* entry : {"mnuNew", "mnuLoad", "mnuSave"}) EXPECT_TRUE(action(entry)->isEnabled()) << entry;
 }
 
 TEST_F(SaveLoadTest, LoadGameOnTheStartMenuGoesStraightToTheSavedMap) {
@@ -476,11 +638,13 @@ TEST_F(SaveLoadTest, TheLongestNamesTheEntriesTakeSurviveSaveAndLoad) {
     ModalResponder files;
     files.then(pick(path));
     action("mnuSave")->trigger();
+    waitForSave();
     game().PlayerTable[1].leader = "changed";
-    // The last step answers a refusal, should one come.
-    files.then(pick(path)).then(ModalResponder::press(QMessageBox::Ok));
+    // Yes abandons the changed game; a refusal would meet the wrong button.
+    files.then(pick(path)).then(ModalResponder::press(QMessageBox::Yes));
     action("mnuLoad")->trigger();
-    ASSERT_EQ(files.seen().size(), 2u) << files.seen().back().text.toStdString();
+    ASSERT_EQ(files.seen().size(), 3u) << files.seen().back().text.toStdString();
+    EXPECT_EQ(files.seen()[2].text, "Abandon the current game and load the saved one?");
     EXPECT_TRUE(game() == atSave);
     EXPECT_EQ(text("lblLeader"), kept);
 }
@@ -539,6 +703,7 @@ TEST_F(SaveLoadTest, SavingOverAFileAsksFirstAndNoWritesNothing) {
             .then(ModalResponder::press(QMessageBox::Yes));
         action("mnuSave")->trigger();
         ASSERT_TRUE(responder.done());
+        waitForSave();
     }
     for (const char* name : {"evening.sav", "target.txt"}) {
         const save::LoadResult r = save::readFile(folder.filePath(QLatin1String(name)));
