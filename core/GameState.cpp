@@ -58,7 +58,7 @@ void loadPlayerDefaults(GameState& g) {
 
 void startGame(GameState& g) {
     g.currentPlayer = 1;
-    g.gameYear = 2100;
+    g.gameYear = kFirstYear;
     for (int s = 1; s <= kMaxPlayers; ++s) g.PlayerTable[s].money = 1000;
 }
 
@@ -66,7 +66,7 @@ void setWorldDefaults(GameState& g) {
     for (int s = 0; s < kSuns; ++s) g.SunNames[s] = kSunNames[s];
     for (int i = 0; i <= 7; ++i) {
         Planet& p = g.PlanetTable[i];
-        p.owner = static_cast<int16>(i + 1);
+        p.owner = static_cast<int16>(startingOwner(i));
         // Player 1 starts out knowing player 2's home planet too.
         if (i == g.currentPlayer) p.knownBy[1] = true;
         p.population = 100;

@@ -17,6 +17,14 @@ constexpr int kAsteroidFields = 6;
 constexpr int kSuns = 5;
 constexpr int kStructures = 12;
 
+// The calendar's first year; it goes on by one after the last player's turn.
+constexpr int kFirstYear = 2100;
+// The land of every planet, given when the galaxy is laid out.
+constexpr int kPlanetLand = 1000;
+// Planets 0..7 are the home planets of players 1..8, whether they play or
+// not; the others belong to nobody. Owners never change in play.
+constexpr int startingOwner(int planet) { return planet < kMaxPlayers ? planet + 1 : 0; }
+
 struct Player {
     std::string leader;
     std::string nation;

@@ -131,8 +131,11 @@ AboutScreen::AboutScreen(QWidget* owner, QSize screenPixels, Random& random)
     titleMask_ = TextMask::of(*lblTitle_);
     creditsMask_ = TextMask::of(*lblScroll_);
 
+    // The window draws the credits over the title, but a click on the title
+    // is the title's (and does nothing) while the credits pass behind it.
     // The border line lies over the credits, so they pass beneath it at the
     // edges; clicks go through it to whatever lies below.
+    lblTitle_->raise();
     shpBorder_->raise();
     setColour(Qt::white);
     redraw(rect());
@@ -152,15 +155,13 @@ AboutScreen::AboutScreen(QWidget* owner, QSize screenPixels, Random& random)
 }
 
 void AboutScreen::growTitle() {
-    const QFont grown = screenFont(titlePoints_ + 1);
-    const int grownWidth = QFontMetrics(grown).horizontalAdvance(lblTitle_->text()) + 2;
-    if (!about::titleGrows(twips(grownWidth), twips(width()))) {
+    if (!about::titleGrows(twips(lblTitle_->width()), twips(width()))) {
         tmrTitle_->setInterval(0);
         return;
     }
     titlePoints_ += 1;
     const QRect before = lblTitle_->geometry();
-    lblTitle_->setFont(grown);
+    lblTitle_->setFont(screenFont(titlePoints_));
     sizeTitle(lblTitle_);
     titleMask_ = TextMask::of(*lblTitle_);
     redraw(QRegion(before) + lblTitle_->geometry());

@@ -21,6 +21,8 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "platform/system/FileNames.h"
+
 namespace sv::save {
 
 namespace {
@@ -34,25 +36,31 @@ const QByteArray kMagic = "Starvault saved game";
 // The first line is short; a longer one is not ours.
 constexpr int kMaxFirstLine = 200;
 
-// The planet figures besides owner, name, knownBy and the structures.
+// The planet figures besides owner, name, knownBy and the structures, with
+// the range play gives each: land is set once, when the galaxy is laid out;
+// the workers and the shares of production come from sliders that start at
+// 0, and the food produced and the production points follow the workers.
+// Population, food surplus and income rise and fall without a floor: at the
+// ends of the 16-bit range they stay.
 struct PlanetFigure {
     const char* key;
     int16 Planet::*field;
+    int lowest = kInt16Min, highest = kInt16Max;
 };
 constexpr PlanetFigure kPlanetFigures[] = {
-    {"land", &Planet::land},
+    {"land", &Planet::land, kPlanetLand, kPlanetLand},
     {"population", &Planet::population},
-    {"foodProduced", &Planet::foodProduced},
+    {"foodProduced", &Planet::foodProduced, 0},
     {"foodSurplus", &Planet::foodSurplus},
-    {"farmWorkers", &Planet::farmWorkers},
-    {"mineWorkers", &Planet::mineWorkers},
-    {"factoryWorkers", &Planet::factoryWorkers},
-    {"labWorkers", &Planet::labWorkers},
-    {"productionPoints", &Planet::productionPoints},
-    {"constructionAlloc", &Planet::constructionAlloc},
-    {"marketAlloc", &Planet::marketAlloc},
-    {"trainingAlloc", &Planet::trainingAlloc},
-    {"shipyardAlloc", &Planet::shipyardAlloc},
+    {"farmWorkers", &Planet::farmWorkers, 0},
+    {"mineWorkers", &Planet::mineWorkers, 0},
+    {"factoryWorkers", &Planet::factoryWorkers, 0},
+    {"labWorkers", &Planet::labWorkers, 0},
+    {"productionPoints", &Planet::productionPoints, 0},
+    {"constructionAlloc", &Planet::constructionAlloc, 0},
+    {"marketAlloc", &Planet::marketAlloc, 0},
+    {"trainingAlloc", &Planet::trainingAlloc, 0},
+    {"shipyardAlloc", &Planet::shipyardAlloc, 0},
     {"income", &Planet::income},
 };
 
@@ -259,7 +267,10 @@ public:
         return name(v, join(path, key));
     }
 
-    MapPos place(const QJsonValue& v, const QString& what) {
+    // A place within kMaxPlace of the map's corner; a body's or a star's lies
+    // on the map (lowest 0), a flag or a station marker may stand out past
+    // its top or left edge beside a body there.
+    MapPos place(const QJsonValue& v, const QString& what, double lowest = -kMaxPlace) {
         if (!ok()) return {};
         if (!v.isArray() || v.toArray().size() != 2) {
             fail(Problem::Damaged, Texts::tr("%1 is not a place (left, top)").arg(what));
@@ -274,7 +285,7 @@ public:
                 return {};
             }
             const double d = a.at(k).toDouble();
-            if (!(std::isfinite(d) && std::fabs(d) <= kMaxPlace)) {
+            if (!(std::isfinite(d) && d >= lowest && d <= kMaxPlace)) {
                 fail(Problem::OutOfRange, Texts::tr("%1 lies %2 twips off the map").arg(what, QString::number(d, 'g', 17)));
                 return {};
             }
@@ -284,9 +295,10 @@ public:
     }
 
     template <std::size_t N>
-    void places(const QJsonObject& o, const QString& key, const QString& path, std::array<MapPos, N>& out) {
+    void places(const QJsonObject& o, const QString& key, const QString& path, std::array<MapPos, N>& out,
+                double lowest = -kMaxPlace) {
         QJsonArray a = array(o, key, path, int(N));
-        for (int i = 0; ok() && i < int(N); ++i) out[i] = place(a.at(i), at(join(path, key), i));
+        for (int i = 0; ok() && i < int(N); ++i) out[i] = place(a.at(i), at(join(path, key), i), lowest);
     }
 
     static QString join(const QString& path, const QString& key) {
@@ -300,7 +312,8 @@ void readGame(Reader& r, const QJsonObject& o, GameState& g) {
     // Counts first: the player numbers are checked against them.
     g.numPlayers = static_cast<int16>(r.integer(o, QStringLiteral("numPlayers"), path, 1, kMaxPlayers));
     g.currentPlayer = static_cast<int16>(r.integer(o, QStringLiteral("currentPlayer"), path, 1, r.ok() ? g.numPlayers : 1));
-    g.gameYear = r.figure(o, QStringLiteral("gameYear"), path);
+    // The calendar starts in 2100 and only goes on.
+    g.gameYear = static_cast<int16>(r.integer(o, QStringLiteral("gameYear"), path, kFirstYear, kInt16Max));
     g.selectedPlanet = static_cast<int16>(r.integer(o, QStringLiteral("selectedPlanet"), path, -1, kPlanets - 1));
     g.mapGenerated = r.flag(o, QStringLiteral("mapGenerated"), path);
     if (r.ok() && !g.mapGenerated) r.fail(Problem::Damaged, Texts::tr("its map was never laid out"));
@@ -325,12 +338,15 @@ void readGame(Reader& r, const QJsonObject& o, GameState& g) {
         QJsonObject po = r.entry(planets, i, pl);
         const QString at = Reader::at(pl, i);
         Planet& p = g.PlanetTable[i];
-        p.owner = static_cast<int16>(r.integer(po, QStringLiteral("owner"), at, 0, kMaxPlayers));
+        // Owners are given out once, at start-up, and never change.
+        const int owner = startingOwner(i);
+        p.owner = static_cast<int16>(r.integer(po, QStringLiteral("owner"), at, owner, owner));
         p.name = r.name(po, QStringLiteral("name"), at);
         QJsonArray known = r.array(po, QStringLiteral("knownBy"), at, kMaxPlayers + 1);
         for (int k = 0; r.ok() && k <= kMaxPlayers; ++k)
             p.knownBy[k] = r.flag(known.at(k), Reader::at(at + QStringLiteral(".knownBy"), k));
-        for (const PlanetFigure& f : kPlanetFigures) p.*f.field = r.figure(po, QLatin1String(f.key), at);
+        for (const PlanetFigure& f : kPlanetFigures)
+            p.*f.field = static_cast<int16>(r.integer(po, QLatin1String(f.key), at, f.lowest, f.highest));
         for (int s = 0; s < kStructures; ++s) {
             p.stock[s] = r.figure(po, QLatin1String(kStructureKeys[s]), at);
             p.order[s] = r.figure(po, orderKey(s), at);
@@ -343,7 +359,8 @@ void readGame(Reader& r, const QJsonObject& o, GameState& g) {
         QJsonObject ao = r.entry(asteroids, i, al);
         const QString at = Reader::at(al, i);
         AsteroidField& a = g.AsteroidTable[i];
-        a.owner = static_cast<int16>(r.integer(ao, QStringLiteral("owner"), at, 0, kMaxPlayers));
+        // Nothing in the game gives an asteroid field an owner.
+        a.owner = static_cast<int16>(r.integer(ao, QStringLiteral("owner"), at, 0, 0));
         a.name = r.name(ao, QStringLiteral("name"), at);
         a.known = r.flag(ao, QStringLiteral("known"), at);
     }
@@ -358,9 +375,9 @@ void readMap(Reader& r, const QJsonObject& o, World& m) {
     MapPlaces& at = m.places;
     QJsonArray stars = r.array(o, QStringLiteral("stars"), path, kMaxStars, false);
     for (int i = 0; r.ok() && i < stars.size(); ++i)
-        at.stars.push_back(r.place(stars.at(i), Reader::at(QStringLiteral("map.stars"), i)));
-    r.places(o, QStringLiteral("suns"), path, at.suns);
-    r.places(o, QStringLiteral("asteroidFields"), path, at.asteroids);
+        at.stars.push_back(r.place(stars.at(i), Reader::at(QStringLiteral("map.stars"), i), 0));
+    r.places(o, QStringLiteral("suns"), path, at.suns, 0);
+    r.places(o, QStringLiteral("asteroidFields"), path, at.asteroids, 0);
     r.places(o, QStringLiteral("stations"), path, at.stations);
 
     QJsonArray planets = r.array(o, QStringLiteral("planets"), path, kPlanets);
@@ -368,7 +385,7 @@ void readMap(Reader& r, const QJsonObject& o, World& m) {
     for (int i = 0; r.ok() && i < kPlanets; ++i) {
         const QString pat = Reader::at(QStringLiteral("map.planets"), i);
         QJsonObject po = r.entry(planets, i, QStringLiteral("map.planets"));
-        at.planets[i] = r.place(r.value(po, QStringLiteral("place"), pat), pat + QStringLiteral(".place"));
+        at.planets[i] = r.place(r.value(po, QStringLiteral("place"), pat), pat + QStringLiteral(".place"), 0);
         m.planetPicture[i] = static_cast<PlanetClass>(r.integer(po, QStringLiteral("picture"), pat, 0, kPlanetClasses - 1));
 
         const QString fat = Reader::at(QStringLiteral("map.flags"), i);
@@ -519,17 +536,20 @@ LoadResult decode(const QByteArray& bytes) {
 }
 
 LoadResult readFile(const QString& path) {
-    const QFileInfo info(path);
-    if (info.isDir()) return refused(Problem::Folder);
-    // A pipe, a device or a socket is never a saved game, and opening one can
-    // wait for ever: refused before it is opened.
-    if (info.exists() && !info.isFile()) return refused(Problem::NotAFile);
-    if (info.exists() && info.size() > kMaxFileBytes) return refused(Problem::TooLarge);
+    // By the bytes the name stands for: a name that is not UTF-8 opens too.
+    const QByteArray name = fileNameBytes(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return refused(Problem::Folder);
+        // A pipe, a device or a socket is never a saved game, and opening one
+        // can wait for ever: refused before it is opened.
+        if (!S_ISREG(st.st_mode)) return refused(Problem::NotAFile);
+        if (st.st_size > kMaxFileBytes) return refused(Problem::TooLarge);
+    }
     // The name may stand for something else by now: opened without waiting,
     // and looked at again once open.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return refused(Problem::Unreadable, systemReason(errno, Access::Read));
-    struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return refused(Problem::NotAFile);
@@ -652,9 +672,6 @@ QString saveFailureMessage(const QString& path, const QString& reason) {
     return Texts::tr("The game could not be saved to %1: %2.").arg(QDir::toNativeSeparators(path), reason);
 }
 
-QString withSavExtension(const QString& path) {
-    // As the save dialog adds it: to a name with no dot at all.
-    return QFileInfo(path).fileName().contains(QLatin1Char('.')) ? path : path + QStringLiteral(".sav");
-}
+QString withSavExtension(const QString& path) { return withExtension(path, QStringLiteral("sav")); }
 
 }  // namespace sv::save

@@ -109,7 +109,8 @@ void removeStaleTemporaries(const QString& folder);
 // "The game could not be saved to <file>: <reason>."
 QString saveFailureMessage(const QString& path, const QString& reason);
 
-// A name without an extension gets ".sav".
+// A saved game's name ends in ".sav": any other name has it added, by the
+// rule the save dialog follows (platform/system/FileNames.h).
 QString withSavExtension(const QString& path);
 
 }  // namespace sv::save

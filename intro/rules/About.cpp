@@ -67,6 +67,6 @@ int scrolledTop(int top, int creditsHeight, int areaHeight) {
     return top;
 }
 
-bool titleGrows(int grownWidth, int windowWidth) { return grownWidth <= windowWidth - 2 * kTitleMargin; }
+bool titleGrows(int titleWidth, int windowWidth) { return titleWidth < windowWidth - kTitleMargin; }
 
 }  // namespace sv::about

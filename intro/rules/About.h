@@ -35,9 +35,10 @@ std::vector<StarPoint> starField(int innerWidth, int innerHeight, Random& random
 constexpr int kScrollStep = 20;
 int scrolledTop(int top, int creditsHeight, int areaHeight);
 
-// The title grows by one point while the grown title still fits between the
-// 200-wide margins on both sides of the window.
+// The title stands 200 from the window's left edge and grows by one point
+// while it is narrower than the window less 200: it ends at least that wide,
+// reaching the right edge or a little past it.
 constexpr int kTitleMargin = 200;
-bool titleGrows(int grownWidth, int windowWidth);
+bool titleGrows(int titleWidth, int windowWidth);
 
 }  // namespace sv::about

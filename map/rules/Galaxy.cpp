@@ -103,7 +103,7 @@ GalaxyLayout layoutGalaxy(const MapArea& area, Random& random, const ClockFn& cl
 void settleGalaxy(GameState& g) {
     for (Planet& p : g.PlanetTable) {
         if (p.owner >= 1 && p.owner <= kMaxPlayers) p.knownBy[p.owner] = true;
-        p.land = 1000;
+        p.land = kPlanetLand;
     }
     g.mapGenerated = true;
 }

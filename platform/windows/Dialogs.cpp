@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/system/FileNames.h"
 #include "platform/widgets/Fonts.h"
 #include "platform/windows/ModalGuard.h"
 #include "platform/widgets/NameEntry.h"
@@ -187,12 +188,34 @@ void addPlace(QFileDialog& dlg, const Place& place) {
     QObject::connect(model, &QAbstractItemModel::dataChanged, sidebar, name);
 }
 
+// "*.sav" gives "sav"; a pattern of any other shape gives nothing.
+QString filterExtension(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    if (parts.size() < 2 || !parts[1].startsWith(QStringLiteral("*.")) || parts[1].contains(QLatin1Char(';')))
+        return QString();
+    const QString suffix = parts[1].mid(2);
+    return suffix.contains(QLatin1Char('*')) || suffix.contains(QLatin1Char('?')) ? QString() : suffix;
+}
+
 // The file dialog finds its place like the boxes, and its save side asks
 // before it replaces a file: a saved game, a file of another kind, or what a
-// symbolic link names (even nothing yet).
+// symbolic link names (even nothing yet). It asks about the name it gives
+// back, the filter's extension added as the writer adds it.
 class FileDialog : public PlacedBox<QFileDialog> {
 public:
     using PlacedBox<QFileDialog>::PlacedBox;
+
+    void setExtension(const QString& extension) { extension_ = extension; }
+
+    // The name chosen, as it is given back: on the save side, with the
+    // extension; empty when none is.
+    QString chosen() const {
+        const QStringList files = selectedFiles();
+        if (files.isEmpty()) return QString();
+        if (acceptMode() != QFileDialog::AcceptSave || extension_.isEmpty() || QFileInfo(files.front()).isDir())
+            return files.front();
+        return withExtension(files.front(), extension_);
+    }
 
     void accept() override {
         if (acceptMode() == QFileDialog::AcceptSave && !replaceAgreed()) return;
@@ -201,25 +224,18 @@ public:
 
 private:
     bool replaceAgreed() {
-        const QStringList files = selectedFiles();  // with the default suffix
-        if (files.isEmpty()) return true;
-        const QFileInfo info(files.front());
+        const QString name = chosen();
+        if (name.isEmpty()) return true;
+        const QFileInfo info(name);
         // A folder is opened, not replaced.
         if (info.isDir() || !(info.exists() || info.isSymLink())) return true;
         return yesNoWarningBox(this,
                                QCoreApplication::translate("sv::Dialogs", "%1 already exists.\nDo you want to replace it?").arg(info.fileName()),
                                windowTitle(), Answer::No) == Answer::Yes;
     }
-};
 
-// "*.sav" gives "sav"; a pattern of any other shape gives nothing.
-QString defaultSuffix(const QString& filter) {
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    if (parts.size() < 2 || !parts[1].startsWith(QStringLiteral("*.")) || parts[1].contains(QLatin1Char(';')))
-        return QString();
-    const QString suffix = parts[1].mid(2);
-    return suffix.contains(QLatin1Char('*')) || suffix.contains(QLatin1Char('?')) ? QString() : suffix;
-}
+    QString extension_;
+};
 }  // namespace
 
 QString fileDialog(QWidget* parent, const QString& title, const QString& filter, bool save,
@@ -231,17 +247,18 @@ QString fileDialog(QWidget* parent, const QString& title, const QString& filter,
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
     // The dialog only picks a name: it makes, renames and deletes no folder
     // or file. Its own question about replacing a file is replaced by ours,
-    // which knows the name with its suffix and asks about links too.
+    // which knows the name with its extension and asks about links too. Qt's
+    // default suffix is not set: it would add the extension only to a name
+    // without a dot, where the game adds it to every other name.
     dlg.setOption(QFileDialog::ReadOnly, true);
     dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (place) addPlace(dlg, *place);
-    if (save) dlg.setDefaultSuffix(defaultSuffix(filter));
+    dlg.setExtension(filterExtension(filter));
     const int r = dlg.exec();
     returnKeyboardTo(parent);
-    if (r != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
-    return dlg.selectedFiles().front();
+    return r == QDialog::Accepted ? dlg.chosen() : QString();
 }
 
 }  // namespace sv

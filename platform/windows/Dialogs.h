@@ -35,9 +35,10 @@ struct Place {
 // "Description|pattern" pairs, opening in folder (the current folder if
 // empty), with place at the top of its side bar (a folder that exists);
 // returns the chosen path or an empty text. The save dialog adds the first
-// pattern's extension to a name without one ("evening" gives "evening.sav"
-// for "*.sav") and asks before it replaces a file, No being the default: No
-// leaves the dialog open.
+// pattern's extension to a name that does not end in it ("evening" and
+// "Campaign v1.2" give "evening.sav" and "Campaign v1.2.sav" for "*.sav";
+// platform/system/FileNames.h) and asks before it replaces the file of that
+// name, No being the default: No leaves the dialog open.
 QString fileDialog(QWidget* parent, const QString& title, const QString& filter, bool save,
                    const QString& folder = QString(), const std::optional<Place>& place = std::nullopt);
 

@@ -4,8 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/inotify.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <cstddef>
+#include <cstring>
+#include <filesystem>
+#include <thread>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -58,8 +66,7 @@ public:
 
     // True once a file of that name is opened, within `ms`, while the
     // program runs.
-    bool waitForOpen(const QString& name, QProcess& program, int ms) {
-        const QByteArray wanted = QFile::encodeName(name);
+    bool waitForOpen(const QByteArray& wanted, QProcess& program, int ms) {
         QElapsedTimer clock;
         clock.start();
         while (fd_ >= 0 && clock.elapsed() < ms && !program.waitForFinished(20)) {
@@ -78,6 +85,60 @@ public:
 
 private:
     int fd_;
+};
+
+// An X server on display :4079 that turns every client away with a reason,
+// as a busy one does, and counts them.
+class RefusingXServer {
+public:
+    RefusingXServer() : fd_(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_un at{};
+        at.sun_family = AF_UNIX;
+        const char name[] = "\0/tmp/.X11-unix/X4079";  // the abstract socket libxcb tries first
+        std::memcpy(at.sun_path, name, sizeof name - 1);
+        listening_ = fd_ >= 0 && bind(fd_, reinterpret_cast<sockaddr*>(&at), socklen_t(offsetof(sockaddr_un, sun_path) + sizeof name - 1)) == 0 &&
+                     listen(fd_, 16) == 0;
+        if (listening_) thread_ = std::thread([this] { serve(); });
+    }
+    ~RefusingXServer() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        if (fd_ >= 0) close(fd_);
+    }
+    RefusingXServer(const RefusingXServer&) = delete;
+    RefusingXServer& operator=(const RefusingXServer&) = delete;
+
+    bool listening() const { return listening_; }
+    int clients() const { return clients_; }
+
+private:
+    void serve() {
+        const QByteArray reason = "Maximum number of clients reached";
+        while (!stop_) {
+            pollfd ready{fd_, POLLIN, 0};
+            if (poll(&ready, 1, 50) <= 0) continue;
+            const int client = accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (client < 0) continue;
+            ++clients_;
+            char request[512];
+            (void)read(client, request, sizeof request);
+            // "Failed": reason length, protocol 11.0, the reason in 4-byte units.
+            const int padded = int((reason.size() + 3) / 4 * 4);
+            QByteArray reply(8, '\0');
+            reply[1] = char(reason.size());
+            reply[2] = 11;
+            reply[6] = char(padded / 4);
+            reply += reason + QByteArray(padded - reason.size(), '\0');
+            (void)write(client, reply.constData(), size_t(reply.size()));
+            close(client);
+        }
+    }
+
+    int fd_;
+    bool listening_ = false;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> clients_{0};
+    std::thread thread_;
 };
 
 }  // namespace
@@ -158,16 +219,22 @@ TEST(Program, OpensTheFileAfterTheEndOfTheOptions) {
     screen.write(R"({"screens":[{"name":"s0","x":0,"y":0,"width":800,"height":600,"logicalDpi":96,"dpr":1}]})");
     screen.close();
     const QString platform = QStringLiteral("offscreen:configfile=") + screen.fileName();
-    for (const char* name : {"-odd.sav", "-reverse", "--help"}) {
-        SCOPED_TRACE(name);
-        const QString file = QString::fromUtf8(name);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(STARVAULT_SAVED_GAME), folder.filePath(file)));
+    // The last name is not UTF-8 (made on a Latin-1 system): the file of
+    // those bytes is opened. A shell passes it, as bytes, to the program.
+    for (const QByteArray name : {QByteArray("-odd.sav"), QByteArray("-reverse"), QByteArray("--help"),
+                                  QByteArray("caf\xE9 -x.sav")}) {
+        SCOPED_TRACE(name.toHex().toStdString());
+        const std::filesystem::path file = std::filesystem::path(folder.path().toStdString()) / name.toStdString();
+        std::filesystem::copy_file(STARVAULT_SAVED_GAME, file);
+        QString octal;
+        for (const char c : name) octal += QStringLiteral("\\%1").arg(uint(uchar(c)), 3, 8, QLatin1Char('0'));
         OpenWatch watch(folder.path());
         QProcess p;
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(folder.path());
-        p.start(QStringLiteral(STARVAULT_PROGRAM), {"-platform", platform, "--", file});
-        const bool opened = watch.waitForOpen(file, p, 20000);
+        p.start(QStringLiteral("/bin/sh"), {"-c", "exec \"$0\" -platform \"$1\" -- \"$(printf \"$2\")\"",
+                                            QStringLiteral(STARVAULT_PROGRAM), platform, octal});
+        const bool opened = watch.waitForOpen(name, p, 20000);
         const bool ended = p.state() == QProcess::NotRunning;
         p.kill();
         p.waitForFinished();
@@ -198,8 +265,14 @@ TEST(Program, ADisplayThatDoesNotAnswerIsNamedAndEndsWithOne) {
     const Case cases[] = {
         {"no display", nullptr, "DISPLAY is not set"},
         // Nothing listens on display 4077 (no socket, no port).
-        {"a display that does not answer", ":4077", "could not open the display \":4077\""},
+        {"a display that does not answer", ":4077", "could not open the display \":4077\". Check that the X server"},
+        // The server says why: the program tries again for a while first.
+        {"a display that turns clients away", ":4079",
+         "could not open the display \":4079\": the X server refused the connection (Maximum number of clients "
+         "reached)."},
     };
+    RefusingXServer refusing;
+    ASSERT_TRUE(refusing.listening());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QProcessEnvironment env = withoutDisplay();
@@ -211,4 +284,5 @@ TEST(Program, ADisplayThatDoesNotAnswerIsNamedAndEndsWithOne) {
         EXPECT_TRUE(r.err.contains(c.says)) << r.err.toStdString();
         EXPECT_FALSE(r.err.contains(QStringLiteral("Reinstalling"))) << r.err.toStdString();
     }
+    EXPECT_GT(refusing.clients(), 1) << "turned away once, the program did not try again";
 }

@@ -73,7 +73,8 @@ TEST(AboutRules, CreditsComeBackOnlyAfterTheirLastLineHasLeftTheTop) {
     for (const Case& c : cases) EXPECT_EQ(about::scrolledTop(c.top, c.height, 5895), c.want) << c.top;
 }
 
-TEST(AboutRules, TitleGrowsWhileItFitsBetweenTheMargins) {
-    EXPECT_TRUE(about::titleGrows(6065, 6465));
-    EXPECT_FALSE(about::titleGrows(6066, 6465));
+TEST(AboutRules, TitleGrowsUntilItIsAsWideAsTheWindowLess200) {
+    EXPECT_TRUE(about::titleGrows(6264, 6465));
+    EXPECT_FALSE(about::titleGrows(6265, 6465));
+    EXPECT_FALSE(about::titleGrows(6400, 6465));
 }

@@ -99,3 +99,22 @@ TEST(CorpusGolden, SavedGamesPlayOnAsBefore) {
     }
     EXPECT_FALSE(std::getline(got, g)) << "the result goes on past the stored one: " << g;
 }
+
+// The corpus's games that play cannot make are whole files, refused by their
+// figures with the message a damaged file gets.
+TEST(CorpusGolden, ImpossibleGamesAreRefusedByTheirFigures) {
+    struct Case { const char* name; const char* inMessage; };
+    const Case cases[] = {
+        {"impossible-owner.sav", "game.planets[20].owner is 8, outside 0..0."},
+        {"impossible-year.sav", "game.gameYear is -32768, outside 2100..32767."},
+        {"impossible-workers.sav", "game.planets[0].farmWorkers is -32768, outside 0..32767."},
+        {"impossible-place.sav", "map.planets[3].place lies -1 twips off the map."},
+    };
+    for (const Case& c : cases) {
+        const QString path = corpusFile(c.name);
+        const LoadResult r = readFile(path);
+        EXPECT_FALSE(r.game) << c.name;
+        EXPECT_EQ(r.problem, Problem::OutOfRange) << c.name;
+        EXPECT_EQ(loadMessage(path, r), path + QStringLiteral(" is damaged: ") + QLatin1String(c.inMessage));
+    }
+}

@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include "save/PlayedGame.h"
+#include "platform/system/FileNames.h"
 #include "save/SaveGame.h"
 #include "support/FileSizeLimit.h"
 
@@ -163,8 +164,26 @@ TEST(SavedGame, DamagedFilesAreRefusedWithTheirReason) {
         {"figure below", edited(set("game.players.2.money", -32769)), Problem::OutOfRange, "game.players[2].money is -32769"},
         {"figure with a fraction", edited(set("game.planets.0.farmsOrder", 2.5)), Problem::OutOfRange, "farmsOrder is 2.5"},
         {"figure as text", edited(set("game.gameYear", QStringLiteral("2100"))), Problem::Damaged, "gameYear is not a number"},
-        {"owner 9", edited(set("game.planets.8.owner", 9)), Problem::OutOfRange, "game.planets[8].owner is 9, outside 0..8"},
+        {"owner 9", edited(set("game.planets.8.owner", 9)), Problem::OutOfRange, "game.planets[8].owner is 9, outside 0..0"},
         {"asteroid owner -1", edited(set("game.asteroidFields.5.owner", -1)), Problem::OutOfRange, "asteroidFields[5].owner"},
+        // Games play cannot make: owners are given once, the calendar starts
+        // in 2100, land is what the galaxy gave, sliders start at 0, and every
+        // body lies on the map.
+        {"planet 20 owned by player 8", edited(set("game.planets.20.owner", 8)), Problem::OutOfRange,
+         "game.planets[20].owner is 8, outside 0..0"},
+        {"home planet of another", edited(set("game.planets.2.owner", 1)), Problem::OutOfRange, "owner is 1, outside 3..3"},
+        {"asteroid field owned", edited(set("game.asteroidFields.1.owner", 2)), Problem::OutOfRange, "outside 0..0"},
+        {"year -32768", edited(set("game.gameYear", -32768)), Problem::OutOfRange,
+         "game.gameYear is -32768, outside 2100..32767"},
+        {"year before the first", edited(set("game.gameYear", 2099)), Problem::OutOfRange, "gameYear is 2099"},
+        {"land changed", edited(set("game.planets.4.land", 999)), Problem::OutOfRange, "land is 999, outside 1000..1000"},
+        {"workers below 0", edited(set("game.planets.0.farmWorkers", -1)), Problem::OutOfRange, "farmWorkers is -1, outside 0..32767"},
+        {"share below 0", edited(set("game.planets.6.marketAlloc", -32768)), Problem::OutOfRange, "marketAlloc is -32768"},
+        {"production below 0", edited(set("game.planets.1.productionPoints", -3)), Problem::OutOfRange, "productionPoints"},
+        {"planet off the map", edited(set("map.planets.3.place", QJsonArray{-1, 100})), Problem::OutOfRange,
+         "map.planets[3].place lies -1 twips off the map"},
+        {"star above the map", edited(set("map.stars.0", QJsonArray{5, -0.5})), Problem::OutOfRange, "map.stars[0] lies -0.5"},
+        {"sun left of the map", edited(set("map.suns.4", QJsonArray{-900, 10})), Problem::OutOfRange, "map.suns[4] lies -900"},
         {"no players", edited(set("game.numPlayers", 0)), Problem::OutOfRange, "numPlayers is 0, outside 1..8"},
         {"nine players", edited(set("game.numPlayers", 9)), Problem::OutOfRange, "numPlayers is 9"},
         {"player beyond the count", edited(set("game.currentPlayer", 4)), Problem::OutOfRange, "currentPlayer is 4, outside 1..3"},
@@ -404,11 +423,47 @@ TEST_F(SaveFailure, FolderThatIsAFile) {
     expectOldFileIntact();
 }
 
-TEST(SavedGameFile, NamesWithoutExtensionGetSav) {
+// The same rule as the save dialog's (FileDialogTest): ".sav" unless the
+// name ends in it, in either case, as the Load dialog's filter lists it.
+TEST(SavedGameFile, NamesNotEndingInSavGetIt) {
     struct Case { const char* in; const char* out; };
     for (const Case c : {Case{"/g/evening", "/g/evening.sav"}, {"/g/evening.sav", "/g/evening.sav"},
-                         {"/g/evening.txt", "/g/evening.txt"}, {"/g.d/evening", "/g.d/evening.sav"}}) {
+                         {"/g/Campaign v1.2", "/g/Campaign v1.2.sav"}, {"/g/EVENING.SAV", "/g/EVENING.SAV"},
+                         {"/g/evening.txt", "/g/evening.txt.sav"}, {"/g.sav/evening", "/g.sav/evening.sav"},
+                         {"/g/evening.sav.old", "/g/evening.sav.old.sav"}}) {
         EXPECT_EQ(withSavExtension(QString::fromUtf8(c.in)), QString::fromUtf8(c.out));
+    }
+}
+
+// A name made on a Latin-1 system is bytes that are not UTF-8: kept whole
+// through the name the game holds, and opened by them.
+TEST(SavedGameFile, ANameThatIsNotUtf8IsReadByItsBytes) {
+    const auto kept = [](int byte) { return QString(QChar(char16_t(0xDC00 + byte))); };
+    struct Case { QByteArray bytes; QString shown; };
+    const Case names[] = {
+        {"caf\xE9.sav", "caf" + kept(0xE9) + ".sav"},  // Latin-1 e acute
+        {"\xC3\xA9t\xE9 \xFF\xC3.sav", QString::fromUtf8("\u00E9t") + kept(0xE9) + " " + kept(0xFF) + kept(0xC3) + ".sav"},
+        // A surrogate written as UTF-8 is no UTF-8: each byte is kept.
+        {"\xED\xB2\x80.sav", kept(0xED) + kept(0xB2) + kept(0x80) + ".sav"},
+        {"\xF0\x9F\x9A\x80 ok.sav", QString::fromUtf8("\U0001F680 ok.sav")},  // UTF-8 reads as Qt reads it
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const SavedGame played = playedGame();
+    for (const Case& c : names) {
+        const QString name = fileNameFromBytes(c.bytes);
+        EXPECT_EQ(name, c.shown) << c.bytes.toHex().constData();
+        EXPECT_EQ(fileNameBytes(name), c.bytes);
+
+        const QByteArray path = QFile::encodeName(dir.path()) + '/' + c.bytes;
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        ASSERT_GE(fd, 0) << c.bytes.toHex().constData();
+        const QByteArray file = encode(played);
+        ASSERT_EQ(::write(fd, file.constData(), file.size()), file.size());
+        ::close(fd);
+        const LoadResult r = readFile(fileNameFromBytes(path));
+        ASSERT_TRUE(r.game) << loadMessage(fileNameFromBytes(path), r).toStdString();
+        EXPECT_TRUE(*r.game == played);
     }
 }
 
@@ -425,7 +480,7 @@ TEST(SavedGame, EveryFieldAtItsExtremeRoundTrips) {
         for (int i = 0; i < kMaxNameLength; ++i) longest += low ? "\U0010FFFD" : "\"";  // 4 bytes, or escaped
         s.numPlayers = kMaxPlayers;
         s.currentPlayer = low ? 1 : kMaxPlayers;
-        s.gameYear = figure;
+        s.gameYear = static_cast<int16>(low ? kFirstYear : kInt16Max);
         s.selectedPlanet = low ? -1 : kPlanets - 1;
         for (Player& p : s.PlayerTable) {
             p.leader = p.nation = p.colourName = longest;
@@ -433,29 +488,37 @@ TEST(SavedGame, EveryFieldAtItsExtremeRoundTrips) {
             p.money = figure;
             p.homeNamed = !low;
         }
-        for (Planet& p : s.PlanetTable) {
-            p.owner = low ? 0 : kMaxPlayers;
+        // What sliders set runs from 0; land is what the galaxy gives.
+        const int16 slid = low ? 0 : kInt16Max;
+        for (int i = 0; i < kPlanets; ++i) {
+            Planet& p = s.PlanetTable[i];
+            p.owner = static_cast<int16>(startingOwner(i));
             p.name = longest;
             p.knownBy.fill(!low);
-            p.land = p.population = p.foodProduced = p.foodSurplus = p.farmWorkers = p.mineWorkers = figure;
-            p.factoryWorkers = p.labWorkers = p.productionPoints = p.constructionAlloc = figure;
-            p.marketAlloc = p.trainingAlloc = p.shipyardAlloc = p.income = figure;
+            p.land = kPlanetLand;
+            p.population = p.foodSurplus = p.income = figure;
+            p.foodProduced = p.farmWorkers = p.mineWorkers = p.factoryWorkers = p.labWorkers = slid;
+            p.productionPoints = p.constructionAlloc = p.marketAlloc = p.trainingAlloc = p.shipyardAlloc = slid;
             p.stock.fill(figure);
             p.order.fill(figure);
         }
         for (AsteroidField& a : s.AsteroidTable) {
-            a.owner = low ? 0 : kMaxPlayers;
+            a.owner = 0;
             a.name = longest;
             a.known = !low;
         }
         s.SunNames.fill(longest);
-        // Places with all the digits a double has, at the edge of the map.
-        const double edge = (low ? -1 : 1) * std::nextafter(kMaxPlace, 0.0);
-        g.map.places.stars.assign(kMaxStars, MapPos{edge, -edge});
-        for (auto* places : {&g.map.places.planets, &g.map.places.flags, &g.map.places.stations})
-            places->fill(MapPos{edge, edge});
-        g.map.places.suns.fill(MapPos{-edge, edge});
-        g.map.places.asteroids.fill(MapPos{edge, -edge});
+        // Places with all the digits a double has, at the edges of the map:
+        // bodies and stars on it, flags and station markers beside them
+        // reaching past its top and left edges.
+        const double far = std::nextafter(kMaxPlace, 0.0);
+        const double edge = low ? std::nextafter(0.0, 1.0) : far;
+        g.map.places.stars.assign(kMaxStars, MapPos{edge, edge});
+        g.map.places.planets.fill(MapPos{edge, edge});
+        g.map.places.suns.fill(MapPos{edge, edge});
+        g.map.places.asteroids.fill(MapPos{edge, edge});
+        for (auto* places : {&g.map.places.flags, &g.map.places.stations})
+            places->fill(MapPos{low ? -far : far, low ? -far : far});
         g.map.planetPicture.fill(low ? PlanetClass::Terran : PlanetClass::LunarGaseous);
         g.map.flagPicture.fill(static_cast<FlagColour>(low ? 0 : kFlagColours - 1));
         g.map.flagVisible.fill(!low);

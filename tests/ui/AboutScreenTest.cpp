@@ -59,6 +59,24 @@ GameTimer* timerOf(const AboutScreen& about, const char* name) {
 // The colour of title, credits and border, as the title shows it.
 QColor colourOf(const QLabel* l) { return l->palette().color(QPalette::WindowText); }
 
+// Lets the title grow until its timer stops. It stops at the first width of
+// at least the window's width less 200 twips: one point less was narrower.
+void expectTitleGrownToTheWindowLess200(const AboutScreen& about) {
+    QLabel* title = titleOf(about);
+    GameTimer* timer = timerOf(about, "tmrTitle");
+    const int limit = twips(about.width()) - 200;
+    int before = title->width();
+    for (int ticks = 0; timer->interval() != 0 && ticks < 200; ++ticks) {
+        const int width = title->width();
+        emit timer->tick();
+        if (title->width() != width) before = width;
+    }
+    EXPECT_EQ(timer->interval(), 0);
+    EXPECT_EQ(title->x(), 13);
+    EXPECT_GE(twips(title->width()), limit);
+    EXPECT_LT(twips(before), limit);
+}
+
 // The window as it looked when its labels drew their own text: the stars,
 // each label's text drawn by a TextLabel in the colour, the border's line on top.
 QImage drawnByLabels(const AboutScreen& about) {
@@ -122,13 +140,24 @@ TEST(AboutScreen, OverTheStartMenuTheTitleKeepsItOpenTheCreditsCloseIt) {
     menu.show();
     bool openAfterTitleClick = false, closedByCredits = false;
     QRect place;
+    int coveredClicks = 0;
     OnAbout step([&](AboutScreen* about) {
         place = about->geometry();
-        clickAt(titleOf(*about), titleOf(*about)->rect().center());
+        // Clicks go where a player's would, through the window: on the title
+        // alone, then on the title while the credits pass over it.
+        const QPoint title = titleOf(*about)->geometry().center();
+        QTest::mouseClick(about->windowHandle(), Qt::LeftButton, {}, title);
+        for (int i = 0; i < 400 && about->isVisible(); ++i) {
+            emit timerOf(*about, "tmrText")->tick();
+            if (!creditsOf(*about)->geometry().contains(title)) continue;
+            QTest::mouseClick(about->windowHandle(), Qt::LeftButton, {}, title);
+            ++coveredClicks;
+        }
         openAfterTitleClick = about->isVisible();
         // Bring the credits into view, then click them.
-        for (int i = 0; i < 200; ++i) emit timerOf(*about, "tmrText")->tick();
-        clickAt(creditsOf(*about), QPoint(creditsOf(*about)->width() / 2, 5));
+        while (creditsOf(*about)->y() > about->height() / 2) emit timerOf(*about, "tmrText")->tick();
+        QTest::mouseClick(about->windowHandle(), Qt::LeftButton, {},
+                          creditsOf(*about)->geometry().topLeft() + QPoint(creditsOf(*about)->width() / 2, 5));
         closedByCredits = !about->isVisible();
         if (about->isVisible()) about->done(0);
     });
@@ -136,6 +165,7 @@ TEST(AboutScreen, OverTheStartMenuTheTitleKeepsItOpenTheCreditsCloseIt) {
     recorder.clear();
     QTest::mouseClick(menu.findChild<QPushButton*>(QStringLiteral("cmdAbout")), Qt::LeftButton);
     ASSERT_TRUE(step.ran());
+    ASSERT_GT(coveredClicks, 0) << "the credits never passed over the title";
     EXPECT_TRUE(openAfterTitleClick);
     EXPECT_TRUE(closedByCredits);
     // 6465 x 5895 twips centred on 12000 x 9000: 2767.5, 1552.5.
@@ -165,7 +195,7 @@ TEST(AboutScreen, FromTheMapAClickOnTheWindowOrItsBorderClosesIt) {
     EXPECT_EQ(musicPollMs(started.flow()), 100);
 }
 
-TEST(AboutScreen, TitleGrowsInsideTheWindowStarsTwinkleCreditsScrollColoursChange) {
+TEST(AboutScreen, TitleGrowsToTheWindowLess200StarsTwinkleCreditsScrollColoursChange) {
     Random random(1);
     AboutScreen about(nullptr, QSize(800, 600), random);
     QLabel* title = titleOf(about);
@@ -182,16 +212,8 @@ TEST(AboutScreen, TitleGrowsInsideTheWindowStarsTwinkleCreditsScrollColoursChang
     EXPECT_EQ(textTimer->interval(), 10);
     EXPECT_EQ(credits->text().split('\n').size(), 29);
 
-    int ticks = 0;
-    while (titleTimer->interval() != 0 && ticks < 200) {
-        emit titleTimer->tick();
-        ++ticks;
-    }
-    EXPECT_GT(ticks, 10);
-    EXPECT_EQ(titleTimer->interval(), 0);
-    EXPECT_EQ(title->x(), 13);
-    EXPECT_LE(title->geometry().right(), about.width() - 13);
-    EXPECT_GT(title->width(), about.width() - 2 * 13 - 60);  // nearly the whole width
+    expectTitleGrownToTheWindowLess200(about);
+    EXPECT_GE(about.titlePoints(), 8.25 + 10);
 
     emit starsTimer->tick();
     const QImage first = about.stars();
@@ -223,9 +245,7 @@ TEST(AboutScreen, OnASmallScreenTheWindowStaysOnIt) {
     Random random(1);
     AboutScreen about(nullptr, QSize(320, 240), random);
     EXPECT_EQ(about.geometry(), QRect(0, 0, 320, 240));
-    GameTimer* titleTimer = timerOf(about, "tmrTitle");
-    while (titleTimer->interval() != 0) emit titleTimer->tick();
-    EXPECT_LE(titleOf(about)->geometry().right(), 320);
+    expectTitleGrownToTheWindowLess200(about);
 }
 
 TEST(AboutScreen, ShowsWhatItsLabelsDrewAsTheCreditsPassAndTheTitleGrows) {

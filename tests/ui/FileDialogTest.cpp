@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include <QTest>
 
 #include "platform/windows/Dialogs.h"
+#include "save/SaveGame.h"
 #include "support/ModalResponder.h"
 
 using namespace sv;
@@ -147,4 +149,69 @@ TEST(SmallScreen, TheDialogsStayInsideTheScreen) {
     nameInputBox(nullptr, QStringLiteral("Enter New Planet Name"), QStringLiteral("Name"), QStringLiteral("Terra"));
     EXPECT_TRUE(responder.done());
     for (const QString& o : outside) ADD_FAILURE() << "outside the screen: " << o.toStdString();
+}
+
+namespace {
+// The names the load dialog lists in its folder, once it has read it.
+QStringList listedNames(QDialog* d) {
+    auto* dlg = qobject_cast<QFileDialog*>(d);
+    auto* view = d->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    QStringList names;
+    if (!dlg || !view) return names;
+    QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) > 0; }, 3000);
+    QTest::qWait(100);  // the rest of the folder, read in the same pass
+    for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+        names << view->model()->index(row, 0, view->rootIndex()).data().toString();
+    names.sort();
+    return names;
+}
+
+void makeFile(const QString& path) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+}
+}  // namespace
+
+// The name typed is given back with ".sav" unless it ends in it (in either
+// case), and the question before replacing a file asks about that name, the
+// one the game writes: "Campaign v1.2" replaces "Campaign v1.2.sav" only when
+// the player agrees, and a file named "Campaign v1.2" is not asked about.
+// The load dialog then lists every name so written.
+TEST(FileDialog, SaveGivesAndAsksAboutTheNameEndingInSavWhichLoadLists) {
+    QTemporaryDir games;
+    for (const char* name : {"Campaign v1.2", "Campaign v1.2.sav", "evening.sav", "Upper.SAV", "notes.txt"})
+        makeFile(games.filePath(QLatin1String(name)));
+    struct Case { const char* typed; const char* given; bool asked; };
+    const Case cases[] = {
+        {"evening", "evening.sav", true},
+        {"Campaign v1.2", "Campaign v1.2.sav", true},
+        {"Campaign v1.3", "Campaign v1.3.sav", false},
+        {"Upper.SAV", "Upper.SAV", true},
+        {"notes.txt", "notes.txt.sav", false},
+    };
+    const QString filter = QStringLiteral("Saved Games (*.sav)|*.sav");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ModalResponder responder;
+        responder.then(ModalResponder::chooseFile(games.filePath(QLatin1String(c.typed)), /*acceptLater=*/true));
+        if (c.asked) responder.then(ModalResponder::press(QMessageBox::Yes));
+        const QString given = fileDialog(nullptr, QStringLiteral("Save Game File"), filter, true, games.path());
+        EXPECT_TRUE(responder.done());
+        EXPECT_EQ(given, games.filePath(QLatin1String(c.given)));
+        if (c.asked && responder.seen().size() == 2)
+            EXPECT_EQ(responder.seen()[1].text,
+                      QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QLatin1String(c.given)));
+        // The writer's rule gives the same name.
+        EXPECT_EQ(save::withSavExtension(games.filePath(QLatin1String(c.typed))), given);
+        if (!given.isEmpty() && !QFileInfo::exists(given)) makeFile(given);
+    }
+    QStringList listed;
+    ModalResponder responder;
+    responder.then([&](QDialog* d) {
+        listed = listedNames(d);
+        d->reject();
+    });
+    fileDialog(nullptr, QStringLiteral("Load Saved Game File"), filter, false, games.path());
+    EXPECT_EQ(listed, (QStringList{"Campaign v1.2.sav", "Campaign v1.3.sav", "Upper.SAV", "evening.sav",
+                                   "notes.txt.sav"}));
 }
