@@ -119,7 +119,7 @@
         <translation>Armee-Ausbildungskommando</translation>
     </message>
     <message>
-        <source>Avalable Training Resources:</source>
+        <source>Available Training Resources:</source>
         <translation>Verfügbare Ausbildungsmittel:</translation>
     </message>
     <message>
@@ -127,7 +127,7 @@
         <translation>Eingesetzte Ausbildungsmittel:</translation>
     </message>
     <message>
-        <source>Avalable Recruits:</source>
+        <source>Available Recruits:</source>
         <translation>Verfügbare Rekruten:</translation>
     </message>
     <message>
@@ -271,7 +271,7 @@
         <translation>Bauwesen</translation>
     </message>
     <message>
-        <source>Avalable Construction Resources:</source>
+        <source>Available Construction Resources:</source>
         <translation>Verfügbare Baumittel:</translation>
     </message>
     <message>
@@ -441,7 +441,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Flotten-Ausbildungskommando</translation>
     </message>
     <message>
-        <source>Avalable Ship Building Resources:</source>
+        <source>Available Ship Building Resources:</source>
         <translation>Verfügbare Schiffbaumittel:</translation>
     </message>
     <message>
@@ -449,7 +449,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Eingesetzte Schiffbaumittel:</translation>
     </message>
     <message>
-        <source>Avalable Crew:</source>
+        <source>Available Crew:</source>
         <translation>Verfügbare Besatzung:</translation>
     </message>
     <message>

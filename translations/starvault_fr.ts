@@ -119,7 +119,7 @@
         <translation>Commandement de l’instruction de l’armée</translation>
     </message>
     <message>
-        <source>Avalable Training Resources:</source>
+        <source>Available Training Resources:</source>
         <translation>Ressources d’instruction disponibles&#xa0;:</translation>
     </message>
     <message>
@@ -127,7 +127,7 @@
         <translation>Ressources d’instruction utilisées&#xa0;:</translation>
     </message>
     <message>
-        <source>Avalable Recruits:</source>
+        <source>Available Recruits:</source>
         <translation>Recrues disponibles&#xa0;:</translation>
     </message>
     <message>
@@ -271,7 +271,7 @@
         <translation>Construction</translation>
     </message>
     <message>
-        <source>Avalable Construction Resources:</source>
+        <source>Available Construction Resources:</source>
         <translation>Ressources disponibles&#xa0;:</translation>
     </message>
     <message>
@@ -441,7 +441,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Commandement de l’instruction de la flotte</translation>
     </message>
     <message>
-        <source>Avalable Ship Building Resources:</source>
+        <source>Available Ship Building Resources:</source>
         <translation>Ressources navales disponibles&#xa0;:</translation>
     </message>
     <message>
@@ -449,7 +449,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Ressources navales utilisées&#xa0;:</translation>
     </message>
     <message>
-        <source>Avalable Crew:</source>
+        <source>Available Crew:</source>
         <translation>Équipage disponible&#xa0;:</translation>
     </message>
     <message>
