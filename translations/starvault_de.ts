@@ -5,11 +5,11 @@
     <name>sv::AboutScreen</name>
     <message>
         <source>About: Starvault</source>
-        <translation>Über: Starvault</translation>
+        <translation>Über Starvault</translation>
     </message>
     <message>
         <source>ABOUT: STARVAULT</source>
-        <translation>ÜBER: STARVAULT</translation>
+        <translation>ÜBER STARVAULT</translation>
     </message>
     <message>
         <source>Written by the Starvault developers</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Mech Armor:</source>
-        <translation>Mech-Panzerung:</translation>
+        <translation>Mech-Panzer:</translation>
     </message>
     <message>
         <source>Battle Tanks:</source>
@@ -220,23 +220,23 @@
     </message>
     <message>
         <source>Unemployed:</source>
-        <translation>Arbeitslos:</translation>
+        <translation>Arbeitslose:</translation>
     </message>
     <message>
         <source>Employed:</source>
-        <translation>Beschäftigt:</translation>
+        <translation>Beschäftigte:</translation>
     </message>
     <message>
         <source>Food Produced:</source>
-        <translation>Erzeugt:</translation>
+        <translation>Nahrung erzeugt:</translation>
     </message>
     <message>
         <source>Food Needed:</source>
-        <translation>Bedarf:</translation>
+        <translation>Nahrungsbedarf:</translation>
     </message>
     <message>
         <source>Food Surplus:</source>
-        <translation>Überschuss:</translation>
+        <translation>Nahrungsüberschuss:</translation>
     </message>
     <message>
         <source>&amp;Production</source>
@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>Sky Docks:</source>
-        <translation>Himmelsdocks:</translation>
+        <translation>Orbitaldocks:</translation>
     </message>
     <message>
         <source>Military Bases:</source>
@@ -438,7 +438,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Fleet Training Command</source>
-        <translation>Flotten-Ausbildungskommando</translation>
+        <translation>Flottenkommando</translation>
     </message>
     <message>
         <source>Available Ship Building Resources:</source>
@@ -612,7 +612,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>&amp;About</source>
         <comment>Help menu</comment>
-        <translation>Ü&amp;ber</translation>
+        <translation>Ü&amp;ber Starvault</translation>
     </message>
     <message>
         <source>Date/Year:</source>
@@ -741,7 +741,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Train &amp;Fleet</source>
-        <translation>&amp;Flotte ausbilden</translation>
+        <translation>&amp;Flotte bauen</translation>
     </message>
     <message>
         <source>&amp;Done</source>
@@ -785,7 +785,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Pure Science:</source>
-        <translation>Grundlagen:</translation>
+        <translation>Grundlagenforschung:</translation>
     </message>
     <message>
         <source>General Military Research:</source>
@@ -801,39 +801,39 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Troop Weapons Research:</source>
-        <translation>Truppenwaffenforschung:</translation>
+        <translation>Truppenwaffen:</translation>
     </message>
     <message>
         <source>Troop Armor Research:</source>
-        <translation>Truppenpanzerungsforschung:</translation>
+        <translation>Truppenpanzerung:</translation>
     </message>
     <message>
         <source>Personal Shield Research:</source>
-        <translation>Personenschildforschung:</translation>
+        <translation>Persönliche Schilde:</translation>
     </message>
     <message>
         <source>General Space Research:</source>
-        <translation>Allgemeine Raumforschung:</translation>
+        <translation>Allgemeine Weltraumforschung:</translation>
     </message>
     <message>
         <source>Offensive Space Tactics:</source>
-        <translation>Offensive Raumtaktik:</translation>
+        <translation>Offensive Weltraumtaktik:</translation>
     </message>
     <message>
         <source>Defensive Space Tactics:</source>
-        <translation>Defensive Raumtaktik:</translation>
+        <translation>Defensive Weltraumtaktik:</translation>
     </message>
     <message>
         <source>Ship Weapons Research:</source>
-        <translation>Schiffswaffenforschung:</translation>
+        <translation>Schiffswaffen:</translation>
     </message>
     <message>
         <source>Ship Armor Research:</source>
-        <translation>Schiffspanzerungsforschung:</translation>
+        <translation>Schiffspanzerung:</translation>
     </message>
     <message>
         <source>Ship Shield Research:</source>
-        <translation>Schiffsschildforschung:</translation>
+        <translation>Schiffsschilde:</translation>
     </message>
     <message>
         <source>Civil Research</source>
@@ -845,7 +845,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Space Research</source>
-        <translation>Raumforschung</translation>
+        <translation>Weltraumforschung</translation>
     </message>
     <message>
         <source>Research</source>
@@ -907,14 +907,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>%1 ist keine Liste</translation>
     </message>
     <message>
-        <source>%1 holds %2 entries instead of %3</source>
-        <translation>%1 enthält %2 Einträge statt %3</translation>
-    </message>
-    <message>
-        <source>%1 holds %2 entries instead of at most %3</source>
-        <translation>%1 enthält %2 Einträge statt höchstens %3</translation>
-    </message>
-    <message>
         <source>%1 is not a number</source>
         <translation>%1 ist keine Zahl</translation>
     </message>
@@ -952,11 +944,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>there is no permission to read it</source>
-        <translation>es fehlt die Berechtigung, sie zu lesen</translation>
+        <translation>die Leseberechtigung fehlt</translation>
     </message>
     <message>
         <source>there is no permission to write there</source>
-        <translation>es fehlt die Berechtigung, dort zu schreiben</translation>
+        <translation>dort fehlt die Schreibberechtigung</translation>
     </message>
     <message>
         <source>there is no such file</source>
@@ -1028,11 +1020,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>%1 is incomplete: the saved game ends early.</source>
-        <translation>%1 ist unvollständig: das gespeicherte Spiel endet zu früh.</translation>
+        <translation>%1 ist unvollständig: Das gespeicherte Spiel endet zu früh.</translation>
     </message>
     <message>
         <source>%1 is damaged: its contents do not match its checksum.</source>
-        <translation>%1 ist beschädigt: der Inhalt passt nicht zur Prüfsumme.</translation>
+        <translation>%1 ist beschädigt: Der Inhalt passt nicht zur Prüfsumme.</translation>
     </message>
     <message>
         <source>%1 is damaged: %2.</source>
@@ -1053,6 +1045,20 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>%1 is not a text</source>
         <translation>%1 ist kein Text</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %2 instead of %n entries</source>
+        <translation>
+            <numerusform>%1 enthält %2 statt %n Eintrag</numerusform>
+            <numerusform>%1 enthält %2 statt %n Einträgen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %2 instead of at most %n entries</source>
+        <translation>
+            <numerusform>%1 enthält %2 statt höchstens %n Eintrag</numerusform>
+            <numerusform>%1 enthält %2 statt höchstens %n Einträgen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1274,7 +1280,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Controller:</source>
-        <translation>Steuerung:</translation>
+        <translation>Gespielt von:</translation>
     </message>
     <message>
         <source>Number of Players:</source>
@@ -1286,7 +1292,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Human (Hotseat)</source>
-        <translation>Mensch (am selben Rechner)</translation>
+        <translation>Mensch (lokal)</translation>
     </message>
     <message>
         <source>Computer</source>
@@ -1294,7 +1300,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Human (Networked)</source>
-        <translation>Mensch (im Netzwerk)</translation>
+        <translation>Mensch (Netzwerk)</translation>
     </message>
 </context>
 </TS>

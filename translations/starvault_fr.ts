@@ -5,11 +5,11 @@
     <name>sv::AboutScreen</name>
     <message>
         <source>About: Starvault</source>
-        <translation>À propos : Starvault</translation>
+        <translation>À propos de Starvault</translation>
     </message>
     <message>
         <source>ABOUT: STARVAULT</source>
-        <translation>À PROPOS : STARVAULT</translation>
+        <translation>À PROPOS DE STARVAULT</translation>
     </message>
     <message>
         <source>Written by the Starvault developers</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Army Training Command</source>
-        <translation>Commandement de l’instruction de l’armée</translation>
+        <translation>Instruction de l’armée</translation>
     </message>
     <message>
         <source>Available Training Resources:</source>
@@ -228,15 +228,15 @@
     </message>
     <message>
         <source>Food Produced:</source>
-        <translation>Produite&#xa0;:</translation>
+        <translation>Vivres produits&#xa0;:</translation>
     </message>
     <message>
         <source>Food Needed:</source>
-        <translation>Requise&#xa0;:</translation>
+        <translation>Vivres requis&#xa0;:</translation>
     </message>
     <message>
         <source>Food Surplus:</source>
-        <translation>Excédent&#xa0;:</translation>
+        <translation>Excédent de vivres&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Production</source>
@@ -438,7 +438,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Fleet Training Command</source>
-        <translation>Commandement de l’instruction de la flotte</translation>
+        <translation>Commandement de la flotte</translation>
     </message>
     <message>
         <source>Available Ship Building Resources:</source>
@@ -612,7 +612,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>&amp;About</source>
         <comment>Help menu</comment>
-        <translation>À &amp;propos</translation>
+        <translation>À &amp;propos de Starvault</translation>
     </message>
     <message>
         <source>Date/Year:</source>
@@ -717,7 +717,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Ship Yards:</source>
-        <translation>Chantiers&#xa0;:</translation>
+        <translation>Chantiers navals&#xa0;:</translation>
     </message>
     <message>
         <source>Production Screen</source>
@@ -741,7 +741,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Train &amp;Fleet</source>
-        <translation>Former la &amp;flotte</translation>
+        <translation>Armer la &amp;flotte</translation>
     </message>
     <message>
         <source>&amp;Done</source>
@@ -907,14 +907,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>%1 n’est pas une liste</translation>
     </message>
     <message>
-        <source>%1 holds %2 entries instead of %3</source>
-        <translation>%1 contient %2 entrées au lieu de %3</translation>
-    </message>
-    <message>
-        <source>%1 holds %2 entries instead of at most %3</source>
-        <translation>%1 contient %2 entrées au lieu de %3 au plus</translation>
-    </message>
-    <message>
         <source>%1 is not a number</source>
         <translation>%1 n’est pas un nombre</translation>
     </message>
@@ -952,11 +944,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>there is no permission to read it</source>
-        <translation>l’autorisation de le lire manque</translation>
+        <translation>vous n’avez pas le droit de le lire</translation>
     </message>
     <message>
         <source>there is no permission to write there</source>
-        <translation>l’autorisation d’y écrire manque</translation>
+        <translation>vous n’avez pas le droit d’y écrire</translation>
     </message>
     <message>
         <source>there is no such file</source>
@@ -1040,7 +1032,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>%1 is damaged: %2 is missing.</source>
-        <translation>%1 est endommagé&#xa0;: %2 manque.</translation>
+        <translation>%1 est endommagé&#xa0;: il y manque %2.</translation>
     </message>
     <message>
         <source>%1 is damaged: %2 is longer than 1,000 characters.</source>
@@ -1053,6 +1045,20 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>%1 is not a text</source>
         <translation>%1 n’est pas un texte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %2 instead of %n entries</source>
+        <translation>
+            <numerusform>%1 contient %2 au lieu de %n entrée</numerusform>
+            <numerusform>%1 contient %2 au lieu de %n entrées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %2 instead of at most %n entries</source>
+        <translation>
+            <numerusform>%1 contient %2 au lieu de %n entrée au plus</numerusform>
+            <numerusform>%1 contient %2 au lieu de %n entrées au plus</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1147,7 +1153,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation>s.o.</translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>Orbiting Asteroids</source>
@@ -1230,7 +1236,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Start Menu</source>
-        <translation>Menu de départ</translation>
+        <translation>Menu principal</translation>
     </message>
     <message>
         <source>Intro Sequence</source>
@@ -1274,7 +1280,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Controller:</source>
-        <translation>Commande&#xa0;:</translation>
+        <translation>Joué par&#xa0;:</translation>
     </message>
     <message>
         <source>Number of Players:</source>
