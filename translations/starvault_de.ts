@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Marines:</source>
-        <translation>Marineinfanterie:</translation>
+        <translation>Marines:</translation>
     </message>
     <message>
         <source>Mech Speeder:</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>Siege Tanks:</source>
-        <translation>Belagerungspanzer:</translation>
+        <translation>Sturmpanzer:</translation>
     </message>
     <message>
         <source>Mech Artillery:</source>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Siege Artillery:</source>
-        <translation>Belagerungsartillerie:</translation>
+        <translation>Haubitzen:</translation>
     </message>
     <message>
         <source>Army</source>
@@ -136,15 +136,15 @@
     </message>
     <message>
         <source>Train Troops:</source>
-        <translation>Truppen ausbilden:</translation>
+        <translation>Ausbildung:</translation>
     </message>
     <message>
         <source>&amp;TRAIN</source>
-        <translation>AUS&amp;BILDEN</translation>
+        <translation>&amp;SCHULEN</translation>
     </message>
     <message>
         <source>&amp;CANCEL</source>
-        <translation>&amp;ABBRECHEN</translation>
+        <translation>&amp;ABBRUCH</translation>
     </message>
     <message>
         <source>%1 to train</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>Food Surplus:</source>
-        <translation>Nahrungsüberschuss:</translation>
+        <translation>Nahrungsbilanz:</translation>
     </message>
     <message>
         <source>&amp;Production</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>&amp;CLOSE</source>
-        <translation>&amp;SCHLIESSEN</translation>
+        <translation>&amp;ZURÜCK</translation>
     </message>
     <message>
         <source>Colony Of:   %1</source>
@@ -288,7 +288,7 @@
     </message>
     <message>
         <source>&amp;CANCEL</source>
-        <translation>&amp;ABBRECHEN</translation>
+        <translation>&amp;ABBRUCH</translation>
     </message>
     <message>
         <source>Insufficient Construction Resources</source>
@@ -466,7 +466,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>&amp;CLOSE</source>
-        <translation>&amp;SCHLIESSEN</translation>
+        <translation>&amp;ZURÜCK</translation>
     </message>
     <message>
         <source>%1 to build</source>
@@ -737,11 +737,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Train &amp;Army</source>
-        <translation>&amp;Armee ausbilden</translation>
+        <translation>&amp;Ausbildung</translation>
     </message>
     <message>
         <source>Train &amp;Fleet</source>
-        <translation>&amp;Flotte bauen</translation>
+        <translation>&amp;Flottenbau</translation>
     </message>
     <message>
         <source>&amp;Done</source>
@@ -785,7 +785,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Pure Science:</source>
-        <translation>Grundlagenforschung:</translation>
+        <translation>Wissenschaft:</translation>
     </message>
     <message>
         <source>General Military Research:</source>
@@ -841,11 +841,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Military Research</source>
-        <translation>Militärforschung</translation>
+        <translation>Militärische Forschung</translation>
     </message>
     <message>
         <source>Space Research</source>
-        <translation>Weltraumforschung</translation>
+        <translation>Forschung im All</translation>
     </message>
     <message>
         <source>Research</source>
@@ -865,11 +865,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>&amp;ACCEPT</source>
-        <translation>&amp;ÜBERNEHMEN</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;CANCEL</source>
-        <translation>&amp;ABBRECHEN</translation>
+        <translation>&amp;ABBRUCH</translation>
     </message>
     <message>
         <source>%1 level</source>
@@ -1157,7 +1157,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Orbiting Asteroids</source>
-        <translation>Kreisende Asteroiden</translation>
+        <translation>Asteroiden im Orbit</translation>
     </message>
     <message>
         <source>no owner</source>

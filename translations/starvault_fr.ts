@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>Battle Tanks:</source>
-        <translation>Chars de combat&#xa0;:</translation>
+        <translation>Chars d’assaut&#xa0;:</translation>
     </message>
     <message>
         <source>Siege Tanks:</source>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Siege Artillery:</source>
-        <translation>Artillerie de siège&#xa0;:</translation>
+        <translation>Obusiers&#xa0;:</translation>
     </message>
     <message>
         <source>Army</source>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>Train Troops:</source>
-        <translation>Former des troupes&#xa0;:</translation>
+        <translation>Instruction&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;TRAIN</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>Food Surplus:</source>
-        <translation>Excédent de vivres&#xa0;:</translation>
+        <translation>Solde de vivres&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Production</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>&amp;BUILD</source>
-        <translation>&amp;CONSTRUIRE</translation>
+        <translation>&amp;BÂTIR</translation>
     </message>
     <message>
         <source>&amp;CANCEL</source>
@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>Sky Docks:</source>
-        <translation>Docks orbitaux&#xa0;:</translation>
+        <translation>Astroports&#xa0;:</translation>
     </message>
     <message>
         <source>Military Bases:</source>
@@ -462,7 +462,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;BUILD</source>
-        <translation>&amp;CONSTRUIRE</translation>
+        <translation>&amp;BÂTIR</translation>
     </message>
     <message>
         <source>&amp;CLOSE</source>
@@ -620,7 +620,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Player Name:</source>
-        <translation>Nom du joueur&#xa0;:</translation>
+        <translation>Joueur&#xa0;:</translation>
     </message>
     <message>
         <source>Player Nation:</source>
@@ -717,7 +717,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Ship Yards:</source>
-        <translation>Chantiers navals&#xa0;:</translation>
+        <translation>Chantiers&#xa0;:</translation>
     </message>
     <message>
         <source>Production Screen</source>
@@ -737,11 +737,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Train &amp;Army</source>
-        <translation>Former l’&amp;armée</translation>
+        <translation>&amp;Armée</translation>
     </message>
     <message>
         <source>Train &amp;Fleet</source>
-        <translation>Armer la &amp;flotte</translation>
+        <translation>&amp;Flotte</translation>
     </message>
     <message>
         <source>&amp;Done</source>
@@ -1276,7 +1276,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Empire Colour:</source>
-        <translation>Couleur de l’empire&#xa0;:</translation>
+        <translation>Couleur&#xa0;:</translation>
     </message>
     <message>
         <source>Controller:</source>
