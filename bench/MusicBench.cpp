@@ -24,7 +24,7 @@ std::vector<std::string> allTracks() {
 
 static void BM_LoadSoundFont(benchmark::State& state) {
     const bool cut = state.range(0) != 0;
-    const std::string font = sv::installedGameSoundFont();
+    const std::string font = sv::packagedSoundFont();
     if (font.empty()) {
         state.SkipWithError("no game SoundFont installed");
         return;
@@ -48,7 +48,7 @@ static void BM_RenderMusicSecond(benchmark::State& state) {
     std::vector<std::uint8_t> midi = sv::readSmallFile(trackPath(sv::modSound::trackFile(1)), sv::kLargestMidi);
     const auto summary = sv::summarizeMidi(midi.data(), midi.size());
     sv::GameMixer mixer;
-    if (!summary || !mixer.loadSoundFont(sv::installedGameSoundFont(), allTracks()) ||
+    if (!summary || !mixer.loadSoundFont(sv::packagedSoundFont(), allTracks()) ||
         !mixer.openTrack(std::move(midi), summary->lastEventTick)) {
         state.SkipWithError("no track or no SoundFont");
         return;

@@ -33,7 +33,7 @@ ConstructionScreen::ConstructionScreen(QWidget* owner, Game& game, MapLink& map)
     auto* title = titleLabel(this, QStringLiteral("lblTitle"), QRect(2760, 180, 3315, 435),
                              tr("Construction"));
     auto* resources = captionedValue(this, QStringLiteral("lblExcess"), QRect(2520, 1260, 3015, 315),
-                                     tr("Avalable Construction Resources:"),
+                                     tr("Available Construction Resources:"),
                                      QStringLiteral("lblResources"), QRect(5580, 1260, 1455, 315));
     captionedValue(this, QStringLiteral("lblUse"), QRect(2520, 1620, 3015, 315),
                    tr("Construction Resources Used:"), QStringLiteral("lblUsed"),

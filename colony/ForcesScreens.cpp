@@ -79,8 +79,8 @@ namespace {
 
 const ForcesLayout kArmy{
     "sv::ArmyScreen", "frmArmy", QT_TRANSLATE_NOOP("sv::ArmyScreen", "Army"), QRect(2460, 120, 3915, 435), QT_TRANSLATE_NOOP("sv::ArmyScreen", "Army Training Command"),
-    420, 3480, QT_TRANSLATE_NOOP("sv::ArmyScreen", "Avalable Training Resources:"), QT_TRANSLATE_NOOP("sv::ArmyScreen", "Training Resources Used:"),
-    5340, 7260, QT_TRANSLATE_NOOP("sv::ArmyScreen", "Avalable Recruits:"), QT_TRANSLATE_NOOP("sv::ArmyScreen", "Recruits Assigned:"),
+    420, 3480, QT_TRANSLATE_NOOP("sv::ArmyScreen", "Available Training Resources:"), QT_TRANSLATE_NOOP("sv::ArmyScreen", "Training Resources Used:"),
+    5340, 7260, QT_TRANSLATE_NOOP("sv::ArmyScreen", "Available Recruits:"), QT_TRANSLATE_NOOP("sv::ArmyScreen", "Recruits Assigned:"),
     "lblTroops", QRect(360, 1740, 1695, 375), QT_TRANSLATE_NOOP("sv::ArmyScreen", "Train Troops:"),
     "lblTroop", "txtTrain", kTroops,
     6060, QT_TRANSLATE_NOOP("sv::ArmyScreen", "&TRAIN"), 7500, QT_TRANSLATE_NOOP("sv::ArmyScreen", "&CANCEL"),
@@ -89,8 +89,8 @@ const ForcesLayout kArmy{
 
 const ForcesLayout kFleet{
     "sv::FleetScreen", "frmFleet", QT_TRANSLATE_NOOP("sv::FleetScreen", "Fleet"), QRect(2400, 120, 3615, 435), QT_TRANSLATE_NOOP("sv::FleetScreen", "Fleet Training Command"),
-    300, 3360, QT_TRANSLATE_NOOP("sv::FleetScreen", "Avalable Ship Building Resources:"), QT_TRANSLATE_NOOP("sv::FleetScreen", "Ship Building Resources Used:"),
-    5280, 7200, QT_TRANSLATE_NOOP("sv::FleetScreen", "Avalable Crew:"), QT_TRANSLATE_NOOP("sv::FleetScreen", "Crew Assigned:"),
+    300, 3360, QT_TRANSLATE_NOOP("sv::FleetScreen", "Available Ship Building Resources:"), QT_TRANSLATE_NOOP("sv::FleetScreen", "Ship Building Resources Used:"),
+    5280, 7200, QT_TRANSLATE_NOOP("sv::FleetScreen", "Available Crew:"), QT_TRANSLATE_NOOP("sv::FleetScreen", "Crew Assigned:"),
     "lblShips", QRect(300, 1620, 1695, 375), QT_TRANSLATE_NOOP("sv::FleetScreen", "Build Ships:"),
     "lblShip", "txtShips", kShips,
     6120, QT_TRANSLATE_NOOP("sv::FleetScreen", "&BUILD"), 7560, QT_TRANSLATE_NOOP("sv::FleetScreen", "&CLOSE"),

@@ -81,9 +81,11 @@ void ProductionScreen::activate() {
     if (!planet()) return;
     Planet& p = *planet();
     // Without production points there is nothing to share: the screen stays
-    // in the button face and its figures stay as they are.
+    // in the button face and its figures stay as they are. The title still
+    // takes the player's colour: black would vanish on the star field.
     if (p.productionPoints <= 0) {
         setBackground(kButtonFace);
+        showTitleColour(lblTitle_);
         return;
     }
     showPlayerColour(lblTitle_);

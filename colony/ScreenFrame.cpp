@@ -40,9 +40,12 @@ void ScreenFrame::setBackground(const QColor& c) {
 }
 
 void ScreenFrame::showPlayerColour(QLabel* title) {
-    const QColor c = toQColor(game_.state.current().colour);
-    setBackground(c);
-    if (title) setTextColour(title, c);
+    setBackground(toQColor(game_.state.current().colour));
+    showTitleColour(title);
+}
+
+void ScreenFrame::showTitleColour(QLabel* title) {
+    if (title) setTextColour(title, toQColor(game_.state.current().colour));
 }
 
 int ScreenFrame::openOver(QDialog& screen) { return execOver(screen, *this); }

@@ -41,6 +41,8 @@ protected:
     void setBackground(const QColor& c);
     // The current player's colour on the window's background and the title.
     void showPlayerColour(QLabel* title);
+    // The current player's colour on the title only.
+    void showTitleColour(QLabel* title);
     // Shows another screen modally over this one; this one activates again
     // when it closes.
     int openOver(QDialog& screen);

@@ -97,12 +97,13 @@ void MapView::buildPictures() {
     for (MapPicture* a : imgAsteroid_) a->setPixmap(pictures::asteroidField());
     for (MapPicture* s : imgStation_) s->setPixmap(pictures::station());
     for (int i = 0; i < kPlanets; ++i) {
-        // A flag stands for the planet it flies on.
+        // A flag stands for the planet it flies on, for a double click too.
         connect(imgFlag_[i], &MapPicture::clicked, this, [this, i] { selectPlanet(i); });
-        connect(imgPlanet_[i], &MapPicture::doubleClicked, this, [this, i] {
-            selectPlanet(i);
-            enterColony();
-        });
+        for (MapPicture* picture : {imgPlanet_[i], imgFlag_[i]})
+            connect(picture, &MapPicture::doubleClicked, this, [this, i] {
+                selectPlanet(i);
+                enterColony();
+            });
     }
     imgSelect_ = new MapPicture(surface_, QStringLiteral("imgSelect"), twipSize(kMarkerW, kMarkerH));
     silentForReaders(imgSelect_);

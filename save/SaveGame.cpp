@@ -196,8 +196,10 @@ public:
         }
         QJsonArray a = v.toArray();
         if (exact ? a.size() != n : a.size() > n) {
-            fail(Problem::Damaged, (exact ? Texts::tr("%1 holds %2 entries instead of %3") : Texts::tr("%1 holds %2 entries instead of at most %3"))
-                                       .arg(join(path, key)).arg(a.size()).arg(n));
+            // The count the list should hold chooses the plural form.
+            fail(Problem::Damaged, (exact ? Texts::tr("%1 holds %2 instead of %n entries", nullptr, n)
+                                          : Texts::tr("%1 holds %2 instead of at most %n entries", nullptr, n))
+                                       .arg(join(path, key)).arg(a.size()));
             return {};
         }
         return a;

@@ -5,11 +5,11 @@
     <name>sv::AboutScreen</name>
     <message>
         <source>About: Starvault</source>
-        <translation>Über: Starvault</translation>
+        <translation>Über Starvault</translation>
     </message>
     <message>
         <source>ABOUT: STARVAULT</source>
-        <translation>ÜBER: STARVAULT</translation>
+        <translation>ÜBER STARVAULT</translation>
     </message>
     <message>
         <source>Written by the Starvault developers</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Marines:</source>
-        <translation>Marineinfanterie:</translation>
+        <translation>Marines:</translation>
     </message>
     <message>
         <source>Mech Speeder:</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Mech Armor:</source>
-        <translation>Mech-Panzerung:</translation>
+        <translation>Mech-Panzer:</translation>
     </message>
     <message>
         <source>Battle Tanks:</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>Siege Tanks:</source>
-        <translation>Belagerungspanzer:</translation>
+        <translation>Sturmpanzer:</translation>
     </message>
     <message>
         <source>Mech Artillery:</source>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Siege Artillery:</source>
-        <translation>Belagerungsartillerie:</translation>
+        <translation>Haubitzen:</translation>
     </message>
     <message>
         <source>Army</source>
@@ -119,7 +119,7 @@
         <translation>Armee-Ausbildungskommando</translation>
     </message>
     <message>
-        <source>Avalable Training Resources:</source>
+        <source>Available Training Resources:</source>
         <translation>Verfügbare Ausbildungsmittel:</translation>
     </message>
     <message>
@@ -127,7 +127,7 @@
         <translation>Eingesetzte Ausbildungsmittel:</translation>
     </message>
     <message>
-        <source>Avalable Recruits:</source>
+        <source>Available Recruits:</source>
         <translation>Verfügbare Rekruten:</translation>
     </message>
     <message>
@@ -136,15 +136,15 @@
     </message>
     <message>
         <source>Train Troops:</source>
-        <translation>Truppen ausbilden:</translation>
+        <translation>Ausbildung:</translation>
     </message>
     <message>
         <source>&amp;TRAIN</source>
-        <translation>AUS&amp;BILDEN</translation>
+        <translation>&amp;SCHULEN</translation>
     </message>
     <message>
         <source>&amp;CANCEL</source>
-        <translation>&amp;ABBRECHEN</translation>
+        <translation>&amp;ABBRUCH</translation>
     </message>
     <message>
         <source>%1 to train</source>
@@ -220,23 +220,23 @@
     </message>
     <message>
         <source>Unemployed:</source>
-        <translation>Arbeitslos:</translation>
+        <translation>Arbeitslose:</translation>
     </message>
     <message>
         <source>Employed:</source>
-        <translation>Beschäftigt:</translation>
+        <translation>Beschäftigte:</translation>
     </message>
     <message>
         <source>Food Produced:</source>
-        <translation>Erzeugt:</translation>
+        <translation>Nahrung erzeugt:</translation>
     </message>
     <message>
         <source>Food Needed:</source>
-        <translation>Bedarf:</translation>
+        <translation>Nahrungsbedarf:</translation>
     </message>
     <message>
         <source>Food Surplus:</source>
-        <translation>Überschuss:</translation>
+        <translation>Nahrungsbilanz:</translation>
     </message>
     <message>
         <source>&amp;Production</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>&amp;CLOSE</source>
-        <translation>&amp;SCHLIESSEN</translation>
+        <translation>&amp;ZURÜCK</translation>
     </message>
     <message>
         <source>Colony Of:   %1</source>
@@ -271,7 +271,7 @@
         <translation>Bauwesen</translation>
     </message>
     <message>
-        <source>Avalable Construction Resources:</source>
+        <source>Available Construction Resources:</source>
         <translation>Verfügbare Baumittel:</translation>
     </message>
     <message>
@@ -288,7 +288,7 @@
     </message>
     <message>
         <source>&amp;CANCEL</source>
-        <translation>&amp;ABBRECHEN</translation>
+        <translation>&amp;ABBRUCH</translation>
     </message>
     <message>
         <source>Insufficient Construction Resources</source>
@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>Sky Docks:</source>
-        <translation>Himmelsdocks:</translation>
+        <translation>Orbitaldocks:</translation>
     </message>
     <message>
         <source>Military Bases:</source>
@@ -438,10 +438,10 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Fleet Training Command</source>
-        <translation>Flotten-Ausbildungskommando</translation>
+        <translation>Flottenkommando</translation>
     </message>
     <message>
-        <source>Avalable Ship Building Resources:</source>
+        <source>Available Ship Building Resources:</source>
         <translation>Verfügbare Schiffbaumittel:</translation>
     </message>
     <message>
@@ -449,7 +449,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Eingesetzte Schiffbaumittel:</translation>
     </message>
     <message>
-        <source>Avalable Crew:</source>
+        <source>Available Crew:</source>
         <translation>Verfügbare Besatzung:</translation>
     </message>
     <message>
@@ -466,7 +466,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>&amp;CLOSE</source>
-        <translation>&amp;SCHLIESSEN</translation>
+        <translation>&amp;ZURÜCK</translation>
     </message>
     <message>
         <source>%1 to build</source>
@@ -628,7 +628,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>&amp;About</source>
         <comment>Help menu</comment>
-        <translation>Ü&amp;ber</translation>
+        <translation>Ü&amp;ber Starvault</translation>
     </message>
     <message>
         <source>Date/Year:</source>
@@ -753,11 +753,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Train &amp;Army</source>
-        <translation>&amp;Armee ausbilden</translation>
+        <translation>&amp;Ausbildung</translation>
     </message>
     <message>
         <source>Train &amp;Fleet</source>
-        <translation>&amp;Flotte ausbilden</translation>
+        <translation>&amp;Flottenbau</translation>
     </message>
     <message>
         <source>&amp;Done</source>
@@ -801,7 +801,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Pure Science:</source>
-        <translation>Grundlagen:</translation>
+        <translation>Wissenschaft:</translation>
     </message>
     <message>
         <source>General Military Research:</source>
@@ -817,39 +817,39 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Troop Weapons Research:</source>
-        <translation>Truppenwaffenforschung:</translation>
+        <translation>Truppenwaffen:</translation>
     </message>
     <message>
         <source>Troop Armor Research:</source>
-        <translation>Truppenpanzerungsforschung:</translation>
+        <translation>Truppenpanzerung:</translation>
     </message>
     <message>
         <source>Personal Shield Research:</source>
-        <translation>Personenschildforschung:</translation>
+        <translation>Persönliche Schilde:</translation>
     </message>
     <message>
         <source>General Space Research:</source>
-        <translation>Allgemeine Raumforschung:</translation>
+        <translation>Allgemeine Weltraumforschung:</translation>
     </message>
     <message>
         <source>Offensive Space Tactics:</source>
-        <translation>Offensive Raumtaktik:</translation>
+        <translation>Offensive Weltraumtaktik:</translation>
     </message>
     <message>
         <source>Defensive Space Tactics:</source>
-        <translation>Defensive Raumtaktik:</translation>
+        <translation>Defensive Weltraumtaktik:</translation>
     </message>
     <message>
         <source>Ship Weapons Research:</source>
-        <translation>Schiffswaffenforschung:</translation>
+        <translation>Schiffswaffen:</translation>
     </message>
     <message>
         <source>Ship Armor Research:</source>
-        <translation>Schiffspanzerungsforschung:</translation>
+        <translation>Schiffspanzerung:</translation>
     </message>
     <message>
         <source>Ship Shield Research:</source>
-        <translation>Schiffsschildforschung:</translation>
+        <translation>Schiffsschilde:</translation>
     </message>
     <message>
         <source>Civil Research</source>
@@ -857,11 +857,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Military Research</source>
-        <translation>Militärforschung</translation>
+        <translation>Militärische Forschung</translation>
     </message>
     <message>
         <source>Space Research</source>
-        <translation>Raumforschung</translation>
+        <translation>Forschung im All</translation>
     </message>
     <message>
         <source>Research</source>
@@ -881,11 +881,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>&amp;ACCEPT</source>
-        <translation>&amp;ÜBERNEHMEN</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;CANCEL</source>
-        <translation>&amp;ABBRECHEN</translation>
+        <translation>&amp;ABBRUCH</translation>
     </message>
     <message>
         <source>%1 level</source>
@@ -921,14 +921,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>%1 is not a list</source>
         <translation>%1 ist keine Liste</translation>
-    </message>
-    <message>
-        <source>%1 holds %2 entries instead of %3</source>
-        <translation>%1 enthält %2 Einträge statt %3</translation>
-    </message>
-    <message>
-        <source>%1 holds %2 entries instead of at most %3</source>
-        <translation>%1 enthält %2 Einträge statt höchstens %3</translation>
     </message>
     <message>
         <source>%1 is not a number</source>
@@ -968,11 +960,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>there is no permission to read it</source>
-        <translation>es fehlt die Berechtigung, sie zu lesen</translation>
+        <translation>die Leseberechtigung fehlt</translation>
     </message>
     <message>
         <source>there is no permission to write there</source>
-        <translation>es fehlt die Berechtigung, dort zu schreiben</translation>
+        <translation>dort fehlt die Schreibberechtigung</translation>
     </message>
     <message>
         <source>there is no such file</source>
@@ -1044,11 +1036,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>%1 is incomplete: the saved game ends early.</source>
-        <translation>%1 ist unvollständig: das gespeicherte Spiel endet zu früh.</translation>
+        <translation>%1 ist unvollständig: Das gespeicherte Spiel endet zu früh.</translation>
     </message>
     <message>
         <source>%1 is damaged: its contents do not match its checksum.</source>
-        <translation>%1 ist beschädigt: der Inhalt passt nicht zur Prüfsumme.</translation>
+        <translation>%1 ist beschädigt: Der Inhalt passt nicht zur Prüfsumme.</translation>
     </message>
     <message>
         <source>%1 is damaged: %2.</source>
@@ -1069,6 +1061,20 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>%1 is not a text</source>
         <translation>%1 ist kein Text</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %2 instead of %n entries</source>
+        <translation>
+            <numerusform>%1 enthält %2 statt %n Eintrag</numerusform>
+            <numerusform>%1 enthält %2 statt %n Einträgen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %2 instead of at most %n entries</source>
+        <translation>
+            <numerusform>%1 enthält %2 statt höchstens %n Eintrag</numerusform>
+            <numerusform>%1 enthält %2 statt höchstens %n Einträgen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1167,7 +1173,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Orbiting Asteroids</source>
-        <translation>Kreisende Asteroiden</translation>
+        <translation>Asteroiden im Orbit</translation>
     </message>
     <message>
         <source>no owner</source>
@@ -1290,7 +1296,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Controller:</source>
-        <translation>Steuerung:</translation>
+        <translation>Gespielt von:</translation>
     </message>
     <message>
         <source>Number of Players:</source>
@@ -1302,7 +1308,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Human (Hotseat)</source>
-        <translation>Mensch (am selben Rechner)</translation>
+        <translation>Mensch (lokal)</translation>
     </message>
     <message>
         <source>Computer</source>
@@ -1310,7 +1316,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Human (Networked)</source>
-        <translation>Mensch (im Netzwerk)</translation>
+        <translation>Mensch (Netzwerk)</translation>
     </message>
 </context>
 </TS>

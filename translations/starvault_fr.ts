@@ -5,11 +5,11 @@
     <name>sv::AboutScreen</name>
     <message>
         <source>About: Starvault</source>
-        <translation>À propos : Starvault</translation>
+        <translation>À propos de Starvault</translation>
     </message>
     <message>
         <source>ABOUT: STARVAULT</source>
-        <translation>À PROPOS : STARVAULT</translation>
+        <translation>À PROPOS DE STARVAULT</translation>
     </message>
     <message>
         <source>Written by the Starvault developers</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>Battle Tanks:</source>
-        <translation>Chars de combat&#xa0;:</translation>
+        <translation>Chars d’assaut&#xa0;:</translation>
     </message>
     <message>
         <source>Siege Tanks:</source>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Siege Artillery:</source>
-        <translation>Artillerie de siège&#xa0;:</translation>
+        <translation>Obusiers&#xa0;:</translation>
     </message>
     <message>
         <source>Army</source>
@@ -116,10 +116,10 @@
     </message>
     <message>
         <source>Army Training Command</source>
-        <translation>Commandement de l’instruction de l’armée</translation>
+        <translation>Instruction de l’armée</translation>
     </message>
     <message>
-        <source>Avalable Training Resources:</source>
+        <source>Available Training Resources:</source>
         <translation>Ressources d’instruction disponibles&#xa0;:</translation>
     </message>
     <message>
@@ -127,7 +127,7 @@
         <translation>Ressources d’instruction utilisées&#xa0;:</translation>
     </message>
     <message>
-        <source>Avalable Recruits:</source>
+        <source>Available Recruits:</source>
         <translation>Recrues disponibles&#xa0;:</translation>
     </message>
     <message>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>Train Troops:</source>
-        <translation>Former des troupes&#xa0;:</translation>
+        <translation>Instruction&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;TRAIN</source>
@@ -228,15 +228,15 @@
     </message>
     <message>
         <source>Food Produced:</source>
-        <translation>Produite&#xa0;:</translation>
+        <translation>Vivres produits&#xa0;:</translation>
     </message>
     <message>
         <source>Food Needed:</source>
-        <translation>Requise&#xa0;:</translation>
+        <translation>Vivres requis&#xa0;:</translation>
     </message>
     <message>
         <source>Food Surplus:</source>
-        <translation>Excédent&#xa0;:</translation>
+        <translation>Solde de vivres&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Production</source>
@@ -271,7 +271,7 @@
         <translation>Construction</translation>
     </message>
     <message>
-        <source>Avalable Construction Resources:</source>
+        <source>Available Construction Resources:</source>
         <translation>Ressources disponibles&#xa0;:</translation>
     </message>
     <message>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>&amp;BUILD</source>
-        <translation>&amp;CONSTRUIRE</translation>
+        <translation>&amp;BÂTIR</translation>
     </message>
     <message>
         <source>&amp;CANCEL</source>
@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>Sky Docks:</source>
-        <translation>Docks orbitaux&#xa0;:</translation>
+        <translation>Astroports&#xa0;:</translation>
     </message>
     <message>
         <source>Military Bases:</source>
@@ -438,10 +438,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Fleet Training Command</source>
-        <translation>Commandement de l’instruction de la flotte</translation>
+        <translation>Commandement de la flotte</translation>
     </message>
     <message>
-        <source>Avalable Ship Building Resources:</source>
+        <source>Available Ship Building Resources:</source>
         <translation>Ressources navales disponibles&#xa0;:</translation>
     </message>
     <message>
@@ -449,7 +449,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Ressources navales utilisées&#xa0;:</translation>
     </message>
     <message>
-        <source>Avalable Crew:</source>
+        <source>Available Crew:</source>
         <translation>Équipage disponible&#xa0;:</translation>
     </message>
     <message>
@@ -462,7 +462,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;BUILD</source>
-        <translation>&amp;CONSTRUIRE</translation>
+        <translation>&amp;BÂTIR</translation>
     </message>
     <message>
         <source>&amp;CLOSE</source>
@@ -628,7 +628,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>&amp;About</source>
         <comment>Help menu</comment>
-        <translation>À &amp;propos</translation>
+        <translation>À &amp;propos de Starvault</translation>
     </message>
     <message>
         <source>Date/Year:</source>
@@ -636,7 +636,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Player Name:</source>
-        <translation>Nom du joueur&#xa0;:</translation>
+        <translation>Joueur&#xa0;:</translation>
     </message>
     <message>
         <source>Player Nation:</source>
@@ -753,11 +753,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Train &amp;Army</source>
-        <translation>Former l’&amp;armée</translation>
+        <translation>&amp;Armée</translation>
     </message>
     <message>
         <source>Train &amp;Fleet</source>
-        <translation>Former la &amp;flotte</translation>
+        <translation>&amp;Flotte</translation>
     </message>
     <message>
         <source>&amp;Done</source>
@@ -923,14 +923,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>%1 n’est pas une liste</translation>
     </message>
     <message>
-        <source>%1 holds %2 entries instead of %3</source>
-        <translation>%1 contient %2 entrées au lieu de %3</translation>
-    </message>
-    <message>
-        <source>%1 holds %2 entries instead of at most %3</source>
-        <translation>%1 contient %2 entrées au lieu de %3 au plus</translation>
-    </message>
-    <message>
         <source>%1 is not a number</source>
         <translation>%1 n’est pas un nombre</translation>
     </message>
@@ -968,11 +960,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>there is no permission to read it</source>
-        <translation>l’autorisation de le lire manque</translation>
+        <translation>vous n’avez pas le droit de le lire</translation>
     </message>
     <message>
         <source>there is no permission to write there</source>
-        <translation>l’autorisation d’y écrire manque</translation>
+        <translation>vous n’avez pas le droit d’y écrire</translation>
     </message>
     <message>
         <source>there is no such file</source>
@@ -1056,7 +1048,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>%1 is damaged: %2 is missing.</source>
-        <translation>%1 est endommagé&#xa0;: %2 manque.</translation>
+        <translation>%1 est endommagé&#xa0;: il y manque %2.</translation>
     </message>
     <message>
         <source>%1 is damaged: %2 is longer than 1,000 characters.</source>
@@ -1069,6 +1061,20 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>%1 is not a text</source>
         <translation>%1 n’est pas un texte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %2 instead of %n entries</source>
+        <translation>
+            <numerusform>%1 contient %2 au lieu de %n entrée</numerusform>
+            <numerusform>%1 contient %2 au lieu de %n entrées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %2 instead of at most %n entries</source>
+        <translation>
+            <numerusform>%1 contient %2 au lieu de %n entrée au plus</numerusform>
+            <numerusform>%1 contient %2 au lieu de %n entrées au plus</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1163,7 +1169,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation>s.o.</translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>Orbiting Asteroids</source>
@@ -1246,7 +1252,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Start Menu</source>
-        <translation>Menu de départ</translation>
+        <translation>Menu principal</translation>
     </message>
     <message>
         <source>Intro Sequence</source>
@@ -1286,11 +1292,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Empire Colour:</source>
-        <translation>Couleur de l’empire&#xa0;:</translation>
+        <translation>Couleur&#xa0;:</translation>
     </message>
     <message>
         <source>Controller:</source>
-        <translation>Commande&#xa0;:</translation>
+        <translation>Joué par&#xa0;:</translation>
     </message>
     <message>
         <source>Number of Players:</source>

@@ -190,19 +190,18 @@ bool loadCut(fluid_synth_t* synth, fluid_settings_t* settings, const CutFont& fo
 
 }  // namespace
 
-const std::vector<std::string>& gameSoundFonts() {
-    static const std::vector<std::string> fonts = {
-        "/usr/share/sounds/sf2/TimGM6mb.sf2",
-    };
-    return fonts;
+std::vector<std::string> gameSoundFonts(const std::string& folder) {
+    return {folder + "/default-GM.sf2", folder + "/" + kPackagedSoundFont};
 }
 
-std::string installedGameSoundFont() {
+std::string installedGameSoundFont(const std::string& folder) {
     std::error_code ec;
-    for (const std::string& f : gameSoundFonts())
+    for (const std::string& f : gameSoundFonts(folder))
         if (std::filesystem::is_regular_file(f, ec)) return f;
     return {};
 }
+
+std::string packagedSoundFont() { return std::string(kSoundFontFolder) + "/" + kPackagedSoundFont; }
 
 void configureGameSynth(fluid_settings_t* s) {
     audioLib().fluid_settings_setnum(s, "synth.sample-rate", GameMixer::kSampleRate);

@@ -20,13 +20,22 @@
 
 namespace sv {
 
-// The SoundFonts the game looks for, best first. The MuseScore General
-// SoundFont would sound better, but as packaged (an Ogg-compressed .sf3) it
-// takes seconds to load and over 120 MB of memory; TimGM6mb loads in a fifth
-// of a second.
-const std::vector<std::string>& gameSoundFonts();
-// The first of them that is installed; empty when none is.
-std::string installedGameSoundFont();
+// Where Debian keeps the SoundFonts (SF2) of General MIDI.
+inline constexpr char kSoundFontFolder[] = "/usr/share/sounds/sf2";
+// The SoundFont the package depends on, the one the music's levels are set
+// with. The MuseScore General SoundFont would sound better, but as packaged
+// (an Ogg-compressed .sf3) it takes seconds to load and over 120 MB of
+// memory; TimGM6mb loads in a fifth of a second.
+inline constexpr char kPackagedSoundFont[] = "TimGM6mb.sf2";
+// The SoundFonts the game looks for in a folder, best first: the General MIDI
+// SoundFont the user chose (Debian's alternative default-GM.sf2), then the
+// packaged one.
+std::vector<std::string> gameSoundFonts(const std::string& folder = kSoundFontFolder);
+// The first of them that is installed (a link followed to its file); empty
+// when none is.
+std::string installedGameSoundFont(const std::string& folder = kSoundFontFolder);
+// The packaged SoundFont, whatever the user chose: for measuring the music.
+std::string packagedSoundFont();
 
 // The synthesizer's settings for the game: sample rate, gain, reverb on with
 // a small room, chorus off (it puts string pads out of phase between the

@@ -8,11 +8,11 @@
 
 namespace sv {
 
-bool tooClose(const MapPos& b, const MapPos& p, int spacing) {
-    double dx = std::fabs(b.left - p.left);
-    double dy = std::fabs(b.top - p.top);
-    return dx > 0 && dx < spacing && dy > 0 && dy < spacing;
+bool tooClose(const MapPos& b, const MapPos& p, int across, int down) {
+    return std::fabs(b.left - p.left) < across && std::fabs(b.top - p.top) < down;
 }
+
+bool tooClose(const MapPos& b, const MapPos& p, int spacing) { return tooClose(b, p, spacing, spacing); }
 
 namespace {
 
@@ -46,14 +46,19 @@ struct Placer {
 
     MapPos place(std::initializer_list<Group> groups) {
         int scale = 1000;  // per mille of each group's spacing
+        // While there is room, an eased spacing stays at least a picture's
+        // size, so no two pictures overlap; only a screen too small for that
+        // eases further.
+        bool apart = true;
         for (;;) {
             for (int attempt = 0; attempt < kAttemptsPerSpacing; ++attempt) {
                 MapPos c = draw();
                 bool clear = true;
                 for (const Group& g : groups) {
-                    int d = g.spacing * scale / 1000;
+                    const int d = g.spacing * scale / 1000;
+                    const int across = apart ? std::max(d, kBodyW) : d, down = apart ? std::max(d, kBodyH) : d;
                     for (int j = 0; j < g.skipFrom && clear; ++j)
-                        if (tooClose(c, g.bodies[j], d)) clear = false;
+                        if (tooClose(c, g.bodies[j], across, down)) clear = false;
                     if (!clear) break;
                 }
                 if (clear) {
@@ -61,8 +66,13 @@ struct Placer {
                     return c;
                 }
             }
-            // No room at this spacing: ease it by a quarter. At 0 every place fits.
-            scale = scale * 3 / 4;
+            // No room at this spacing: ease it by a quarter, down to the
+            // pictures' size, then below it. At 0 every place fits.
+            const bool atPictures = std::all_of(groups.begin(), groups.end(), [&](const Group& g) {
+                return g.spacing * scale / 1000 <= kBodyH;
+            });
+            if (apart && atPictures) apart = false;
+            else scale = scale * 3 / 4;
         }
     }
 };
@@ -87,10 +97,11 @@ GalaxyLayout layoutGalaxy(const MapArea& area, Random& random, const ClockFn& cl
     for (int i = 0; i < kPlanets; ++i)
         out.planets[i] = placer.place({{out.planets, kBodySpacing, i},
                                        {out.suns, kBodySpacing, kSuns}});
-    // Asteroid fields keep clear of planets and suns, not of each other.
+    // Asteroid fields keep clear of planets, suns and each other.
     for (int i = 0; i < kAsteroidFields; ++i)
         out.asteroids[i] = placer.place({{out.planets, kBodySpacing, kPlanets},
-                                         {out.suns, kBodySpacing, kSuns}});
+                                         {out.suns, kBodySpacing, kSuns},
+                                         {out.asteroids, kBodySpacing, i}});
 
     for (int i = 0; i < kPlanets; ++i) {
         const MapPos& p = out.planets[i];

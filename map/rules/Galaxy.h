@@ -31,8 +31,12 @@ struct GalaxyLayout : MapPlaces {
     int relaxedBodies = 0;   // bodies placed at less than the full spacing
 };
 
-// B is too close to P when both distances are non-zero and below D.
+// B is too close to P when both distances are below D, an equal left or top
+// included: a body clear of another is at least D away across or down, so
+// with D at least a body's width their pictures never overlap.
 bool tooClose(const MapPos& b, const MapPos& p, int spacing);
+// The same with one spacing across and another down.
+bool tooClose(const MapPos& b, const MapPos& p, int across, int down);
 
 // Draws attempts at a body's full spacing before the spacing is eased.
 constexpr int kAttemptsPerSpacing = 20000;

@@ -1,5 +1,6 @@
 #include "platform/widgets/Controls.h"
 
+#include <QFontInfo>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -122,18 +123,29 @@ QString shownText(const QString& caption) {
     return QString(caption).replace(marked, QStringLiteral("\\1"));
 }
 
+namespace {
+// Remembers the control's designed size, the one its text shrinks from.
+void keepDesignedSize(QWidget* control) {
+    if (!control->property(kDesignedPixels).isValid())
+        control->setProperty(kDesignedPixels, QFontInfo(control->font()).pixelSize());
+}
+}  // namespace
+
 void fitToControl(QLabel* label) {
     label->ensurePolished();  // its style sheet sets the room
+    keepDesignedSize(label);
     label->setFont(fittingFont(label->font(), label->text(), textRoom(label), label->wordWrap()));
 }
 
 void fitToControl(QPushButton* button) {
     button->ensurePolished();
+    keepDesignedSize(button);
     button->setFont(fittingFont(button->font(), shownText(button->text()), textRoom(button), false));
 }
 
 void fitToControl(QComboBox* list) {
     list->ensurePolished();
+    keepDesignedSize(list);
     QFont font = list->font();
     for (int i = 0; i < list->count(); ++i) font = fittingFont(font, list->itemText(i), textRoom(list), false);
     list->setFont(font);

@@ -74,6 +74,8 @@ QString shownText(const QString& caption);
 // The control's text at its designed size where it fits its room, else at
 // the largest size at which it fits: never cut off, never wrapped onto a
 // line that does not show. Labels and buttons built here are fitted so.
+// The designed pixel size is kept in the control's property kDesignedPixels.
+inline constexpr char kDesignedPixels[] = "svDesignedPixels";
 void fitToControl(QLabel* label);
 void fitToControl(QPushButton* button);
 // A drop-down list: its box at the size at which its widest entry fits.

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QSettings>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -70,6 +73,20 @@ protected:
     }
 };
 
+// The window system writes a box's title above it in a face of its own, with
+// its buttons beside it, and cuts a title wider than the box. The box is at
+// least as wide as the title in a large bold face with room for the buttons.
+void keepTitleWhole(QMessageBox& box) {
+    constexpr int kTitleButtons = 120;  // the icon, three buttons and the margins
+    QFont face = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    face.setBold(true);
+    face.setPointSizeF(std::max(face.pointSizeF(), 11.0));
+    const int width = QFontMetrics(face).horizontalAdvance(box.windowTitle()) + kTitleButtons;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
+
 int runBox(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QString& title,
            QMessageBox::StandardButtons buttons,
            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) {
@@ -81,6 +98,7 @@ int runBox(QWidget* parent, QMessageBox::Icon icon, const QString& text, const Q
     box.setTextFormat(Qt::PlainText);
     box.setObjectName(QStringLiteral("messageBox"));
     box.setFont(screenFont(8.25));
+    keepTitleWhole(box);
     if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
     // A reader says what the icon means.
     //: The name a screen reader gives a message box's icon.

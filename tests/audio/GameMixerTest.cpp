@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
+
+#include <QTemporaryDir>
 
 #include "AudioTestSupport.h"
 #include "audio/engine/GameMixer.h"
@@ -146,4 +150,38 @@ TEST(GameMixer, TracksThatDoNotReadLeaveTheWholeSoundFont) {
     openChord(mixer, 1.0, 19);
     mixer.play();
     EXPECT_GT(peakOf(renderFor(mixer, 0.5)), 0.05f);
+}
+
+// The SoundFont the user chose through Debian's alternative comes first; a
+// link that leads nowhere or to a folder counts as none, and the packaged
+// SoundFont is the fallback.
+TEST(GameMixer, TheChosenSoundFontComesBeforeThePackagedOne) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        const char* chosenLinksTo;  // default-GM.sf2 links here; null: no link
+        bool packaged;              // TimGM6mb.sf2 is there
+        const char* found;          // the file found, empty: none
+    };
+    const Case cases[] = {
+        {"chosen and packaged", "FluidR3_GM.sf2", true, "default-GM.sf2"},
+        {"only the chosen", "FluidR3_GM.sf2", false, "default-GM.sf2"},
+        {"no alternative", nullptr, true, "TimGM6mb.sf2"},
+        {"a link that leads nowhere", "removed.sf2", true, "TimGM6mb.sf2"},
+        {"a link to a folder", "fonts", true, "TimGM6mb.sf2"},
+        {"nothing at all", nullptr, false, ""},
+        {"a link that leads nowhere alone", "removed.sf2", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const fs::path folder = dir.path().toStdString();
+        std::ofstream(folder / "FluidR3_GM.sf2") << "RIFF";
+        fs::create_directory(folder / "fonts");
+        if (c.packaged) std::ofstream(folder / "TimGM6mb.sf2") << "RIFF";
+        if (c.chosenLinksTo) fs::create_symlink(folder / c.chosenLinksTo, folder / "default-GM.sf2");
+        const std::string want = *c.found ? (folder / c.found).string() : std::string();
+        EXPECT_EQ(installedGameSoundFont(folder.string()), want);
+    }
 }

@@ -184,7 +184,7 @@ TEST(IntroSadTrack, SoundsUntilTheIntroEndsOnScreensUpTo1920x1080) {
     const auto summary = summarizeMidi(midi.data(), midi.size());
     ASSERT_TRUE(summary);
     GameMixer mixer;
-    ASSERT_TRUE(mixer.loadSoundFont(installedGameSoundFont(),
+    ASSERT_TRUE(mixer.loadSoundFont(packagedSoundFont(),
                                     {(QCoreApplication::applicationDirPath() + "/Music/IntroSad.mid").toStdString()}));
     ASSERT_TRUE(mixer.openTrack(std::move(midi), summary->lastEventTick));
     mixer.play();

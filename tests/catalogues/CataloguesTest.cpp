@@ -15,6 +15,8 @@ namespace {
 
 struct Message {
     QString context, comment, source, translation, type;
+    bool numerus = false;  // a count's plural forms, one text each
+    QStringList forms;
 };
 
 std::vector<Message> readCatalogue(const QString& path) {
@@ -33,6 +35,7 @@ std::vector<Message> readCatalogue(const QString& path) {
         const auto name = xml.name();
         if (name == QLatin1String("message")) {
             m = Message{context, {}, {}, {}, {}};
+            m.numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         } else if (name == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (name == QLatin1String("source")) {
@@ -41,7 +44,9 @@ std::vector<Message> readCatalogue(const QString& path) {
             m.comment = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
             m.type = xml.attributes().value(QLatin1String("type")).toString();
-            m.translation = xml.readElementText();
+            if (!m.numerus) m.translation = xml.readElementText();
+        } else if (name == QLatin1String("numerusform")) {
+            m.forms << xml.readElementText();
         }
     }
     EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
@@ -93,6 +98,17 @@ TEST(Catalogues, EveryTextIsTranslatedWithItsPlaceholders) {
         EXPECT_GT(messages.size(), 100u) << path.toStdString();
         for (const Message& m : messages) {
             EXPECT_TRUE(m.type.isEmpty()) << where(path, m) << " is " << m.type.toStdString();
+            if (m.numerus) {
+                // Every plural form, the count %n included.
+                EXPECT_TRUE(m.source.contains(QLatin1String("%n"))) << where(path, m);
+                EXPECT_FALSE(m.forms.isEmpty()) << where(path, m);
+                for (const QString& form : m.forms) {
+                    EXPECT_FALSE(form.trimmed().isEmpty()) << where(path, m);
+                    EXPECT_TRUE(form.contains(QLatin1String("%n"))) << where(path, m) << ": " << form.toStdString();
+                    EXPECT_EQ(placeholders(form), placeholders(m.source)) << where(path, m);
+                }
+                continue;
+            }
             EXPECT_FALSE(m.translation.trimmed().isEmpty()) << where(path, m);
             EXPECT_EQ(placeholders(m.translation), placeholders(m.source)) << where(path, m);
         }

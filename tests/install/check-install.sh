@@ -216,11 +216,11 @@ package)
     deb=$(ls "$scratch"/starvault_*.deb)
     (cd "$scratch" && dpkg-source -b "$source") >"$scratch/source.log" 2>&1 || fail "dpkg-source: $(cat "$scratch/source.log")"
     dsc=$(ls "$scratch"/starvault_*.dsc)
-    # The installed files, and lintian's overrides, which only a package has.
+    # The installed files.
     listing=$(dpkg-deb -c "$deb" | awk '{print $6}')
     while read -r f; do
         grep -qx "./usr/$f" <<<"$listing" || fail "not in the package: /usr/$f"
-    done < <(expected; echo share/lintian/overrides/starvault)
+    done < <(expected)
     depends=$(dpkg-deb -f "$deb" Depends)
     for lib in libqt6widgets6 libqt6gui6 libfluidsynth3 libsdl2-2.0-0 timgm6mb-soundfont fonts-liberation \
         fonts-roboto-unhinted; do

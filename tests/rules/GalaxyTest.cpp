@@ -27,10 +27,47 @@ void expectSpacing(const GalaxyLayout& g, const std::string& where) {
         for (const MapPos& s : g.suns)
             EXPECT_FALSE(tooClose(g.planets[i], s, kBodySpacing)) << where << " planet " << i << " by a sun";
     }
-    for (const MapPos& a : g.asteroids) {
+    for (int i = 0; i < kAsteroidFields; ++i) {
+        const MapPos& a = g.asteroids[i];
         for (const MapPos& p : g.planets) EXPECT_FALSE(tooClose(a, p, kBodySpacing)) << where;
         for (const MapPos& s : g.suns) EXPECT_FALSE(tooClose(a, s, kBodySpacing)) << where;
+        for (int j = 0; j < i; ++j) EXPECT_FALSE(tooClose(a, g.asteroids[j], kBodySpacing)) << where << " fields";
     }
+}
+
+// A picture on the map, in twips.
+struct Box {
+    std::string what;
+    double left, top, width, height;
+    bool overlaps(const Box& o) const {
+        return left < o.left + o.width && o.left < left + width && top < o.top + o.height && o.top < top + height;
+    }
+};
+
+// The pictures a galaxy shows: every sun, planet and asteroid field, and the
+// flag of every planet (each over its own planet, as it is meant to stand).
+// Station markers are never shown.
+std::vector<Box> pictures(const GalaxyLayout& g) {
+    std::vector<Box> boxes;
+    auto add = [&](const std::string& what, size_t i, const MapPos& p, int w, int h) {
+        boxes.push_back({what + " " + std::to_string(i), p.left, p.top, double(w), double(h)});
+    };
+    for (size_t i = 0; i < g.suns.size(); ++i) add("sun", i, g.suns[i], kBodyW, kBodyH);
+    for (size_t i = 0; i < g.planets.size(); ++i) add("planet", i, g.planets[i], kBodyW, kBodyH);
+    for (size_t i = 0; i < g.asteroids.size(); ++i) add("asteroid field", i, g.asteroids[i], kBodyW, kBodyH);
+    for (size_t i = 0; i < g.flags.size(); ++i) add("flag", i, g.flags[i], kFlagW, kFlagH);
+    return boxes;
+}
+
+void expectNoPictureOverlaps(const GalaxyLayout& g, const std::string& where) {
+    const std::vector<Box> boxes = pictures(g);
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = 0; j < i; ++j) {
+            const bool ownFlag = boxes[i].what.rfind("flag ", 0) == 0 && boxes[j].what == "planet " + boxes[i].what.substr(5);
+            if (!ownFlag && boxes[i].overlaps(boxes[j]))
+                ADD_FAILURE() << where << ": " << boxes[i].what << " at " << boxes[i].left << "," << boxes[i].top
+                              << " over " << boxes[j].what << " at " << boxes[j].left << "," << boxes[j].top;
+        }
 }
 
 template <class Range>
@@ -122,10 +159,11 @@ TEST(Galaxy, OneSeedLaysOutItsGoldenGalaxy) {
                   << "\nIf the change is meant, rewrite the file with STARVAULT_REWRITE_GOLDEN=1 and review its diff.";
 }
 
-TEST(Galaxy, TooCloseNeedsBothDistancesNonZeroAndBelowTheSpacing) {
+TEST(Galaxy, TooCloseWhenBothDistancesAreBelowTheSpacingEqualEdgesIncluded) {
     struct Case { MapPos b; bool close; };
     const MapPos p{1000, 1000};
-    for (Case c : {Case{{1500, 1500}, true}, {{1000, 1001}, false}, {{1001, 1000}, false},
+    for (Case c : {Case{{1500, 1500}, true}, {{1000, 1001}, true}, {{1001, 1000}, true}, {{1000, 1000}, true},
+                   {{1000, 1999}, true}, {{1999, 1000}, true}, {{1000, 2000}, false}, {{2000, 1000}, false},
                    {{1999, 1999}, true}, {{2000, 1500}, false}, {{1500, 2000}, false},
                    {{1, 1}, true}, {{0, 1500}, false}}) {
         EXPECT_EQ(tooClose(c.b, p, 1000), c.close) << c.b.left << "," << c.b.top;
@@ -135,7 +173,9 @@ TEST(Galaxy, TooCloseNeedsBothDistancesNonZeroAndBelowTheSpacing) {
 TEST(Galaxy, ManyRunsKeepSpacingAndAreaOnEveryScreen) {
     struct Screen { int w, h; bool fullSpacing; };
     // Client sizes in pixels (below the menu bar).
-    for (Screen s : {Screen{800, 578, true}, {1024, 746, true}, {1920, 1058, true}, {640, 458, false}}) {
+    // On 800 x 578 a crowded galaxy now and then eases a spacing down to the
+    // pictures' size (the thousand galaxies below check that nothing overlaps).
+    for (Screen s : {Screen{800, 578, false}, {1024, 746, true}, {1920, 1058, true}, {640, 458, false}}) {
         MapArea area{s.w * 15, s.h * 15, 2595};
         Random random(777);
         std::uint64_t clock = 1000;
@@ -155,6 +195,7 @@ TEST(Galaxy, ManyRunsKeepSpacingAndAreaOnEveryScreen) {
                 EXPECT_EQ(g.relaxedBodies, 0) << where;
                 expectSpacing(g, where);
             }
+            if (s.w >= 800) expectNoPictureOverlaps(g, where);
         }
     }
 }
@@ -171,19 +212,17 @@ TEST(Galaxy, FlagsAndStationsStandBesideTheirPlanets) {
     }
 }
 
-TEST(Galaxy, AsteroidFieldsMayOverlapEachOther) {
-    // On a small area the six fields crowd together; they are never tested
-    // against each other, so some pair ends up closer than the spacing.
-    MapArea area{6000, 5000, 2595};
-    Random random(11);
-    bool overlapSeen = false;
-    for (int run = 0; run < 50 && !overlapSeen; ++run) {
-        GalaxyLayout g = layoutGalaxy(area, random, [] { return 7; });
-        for (int i = 0; i < kAsteroidFields; ++i)
-            for (int j = 0; j < i; ++j)
-                if (tooClose(g.asteroids[i], g.asteroids[j], kBodySpacing)) overlapSeen = true;
+// A thousand galaxies of an 800 x 600 screen, each from its own seed: no
+// two pictures overlap, not even by a pixel's edge (a left or top equal to
+// another body's was once let through).
+TEST(Galaxy, NoTwoPicturesOverlapInAThousandGalaxies) {
+    const MapArea area{800 * 15, 578 * 15, 2595};
+    for (std::uint64_t seed = 1; seed <= 1000; ++seed) {
+        Random random(seed);
+        const std::uint64_t second = seed * 977 % 86400;  // a layout takes well under a second
+        const GalaxyLayout g = layoutGalaxy(area, random, [&] { return second; });
+        expectNoPictureOverlaps(g, "seed " + std::to_string(seed));
     }
-    EXPECT_TRUE(overlapSeen);
 }
 
 TEST(Galaxy, TinyScreensStillPlaceEveryBody) {

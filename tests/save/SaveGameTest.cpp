@@ -203,7 +203,7 @@ TEST(SavedGame, DamagedFilesAreRefusedWithTheirReason) {
              g[QStringLiteral("planets")] = p;
              r[QStringLiteral("game")] = g;
          }),
-         Problem::Damaged, "game.planets holds 26 entries instead of 27"},
+         Problem::Damaged, "game.planets holds 26 instead of 27 entries"},
         {"known flag as number", edited(set("game.planets.1.knownBy.2", 1)), Problem::Damaged, "knownBy[2] is neither"},
         {"leader too long", edited(set("game.players.4.leader", tooLong)), Problem::NameTooLong,
          "game.players[4].leader is longer than 1,000 characters."},
@@ -216,7 +216,7 @@ TEST(SavedGame, DamagedFilesAreRefusedWithTheirReason) {
              m[QStringLiteral("stars")] = stars;
              r[QStringLiteral("map")] = m;
          }),
-         Problem::Damaged, "map.stars holds 1001 entries instead of at most 1000"},
+         Problem::Damaged, "map.stars holds 1001 instead of at most 1000 entries"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -78,6 +78,9 @@ TEST(ProductionScreen, WithoutPointsShowsNoFiguresYetMovesAndDoneStillWork) {
         ProductionScreen screen(nullptr, map.game, map);
         screen.show();
         EXPECT_EQ(screen.background(), kButtonFace);
+        // The title on the star field in the player's colour, not in black.
+        EXPECT_EQ(screen.findChild<QLabel*>(QStringLiteral("lblTitle"))->property("svTextColour").value<QColor>(),
+                  QColor(255, 0, 0));
         for (const char* name : {"lblConstruct", "lblMarkets", "lblTrainCens", "lblShipYards",
                                  "lblResources", "lblPerSlide(0)"})
             EXPECT_EQ(labelText(&screen, name), "") << name;

@@ -28,6 +28,8 @@ namespace {
 
 // Below this many pixels a bold face is no longer easily read.
 constexpr int kReadablePixels = 9;
+// The smallest share of its designed size a text may shrink to, in per cent.
+constexpr int kSmallestShare = 85;
 // The screens' sizes in pixels (8.25, 9.75, 12 and 13.5 points) and the about title's.
 const QList<int> kDesignedPixels{11, 13, 16, 18, 21};
 
@@ -53,6 +55,13 @@ int expectTextsFit(QWidget* window) {
         }
         EXPECT_TRUE(textFits(font, text, room, wrap))
             << what << " needs " << QFontMetrics(font).horizontalAdvance(text) << " of " << room.width();
+        // A translation too long for its control is worded shorter, not set
+        // much smaller than its neighbours.
+        const QVariant designed = control->property(sv::kDesignedPixels);
+        if (designed.isValid()) {
+            EXPECT_GE(QFontInfo(font).pixelSize() * 100, designed.toInt() * kSmallestShare)
+                << what << " at " << QFontInfo(font).pixelSize() << " px of " << designed.toInt();
+        }
     };
     for (QLabel* l : window->findChildren<QLabel*>()) {
         if (l->textFormat() != Qt::PlainText || qobject_cast<QLineEdit*>(l->parentWidget())) continue;
@@ -76,17 +85,24 @@ int expectTextsFit(QWidget* window) {
 }  // namespace
 
 TEST_P(LanguagesTest, EveryScreensTextsFitAtAReadableSize) {
+    const QString language = GetParam().isEmpty() ? QStringLiteral("en") : GetParam();
+    auto grab = [&](QWidget* w, const QString& what) { colonytest::grabIfAsked(w, language + "-" + what); };
     Game game;
     Random random(1);
     StartMenu menu(nullptr, game, random, QSize(800, 600), true);
     EXPECT_GE(expectTextsFit(&menu), 20);
     AboutScreen about(nullptr, QSize(800, 600), random);
     EXPECT_GE(expectTextsFit(&about), 1);
+    grab(&menu, QStringLiteral("start"));
+    for (const char* panel : {"fraMain", "fraNewGame"})
+        if (auto* w = menu.findChild<QWidget*>(QLatin1String(panel))) grab(w, QLatin1String(panel));
+    grab(&about, QStringLiteral("about"));
 
     colonytest::AllColonyScreens screens;
     for (QDialog* screen : screens.all()) {
         screen->show();
         EXPECT_GE(expectTextsFit(screen), 10);
+        grab(screen, screen->objectName());
         screen->hide();
     }
 
@@ -94,6 +110,7 @@ TEST_P(LanguagesTest, EveryScreensTextsFitAtAReadableSize) {
     // The side panel with a planet, a sun and an asteroid field chosen.
     started.map().contents().selectPlanet(0);
     EXPECT_GE(expectTextsFit(&started.map()), 10);
+    grab(&started.map(), QStringLiteral("map"));
     for (const char* body : {"imgSun(0)", "imgAsteroid(0)", "imgPlanet(26)"}) {
         auto* picture = started.map().findChild<QWidget*>(QLatin1String(body));
         ASSERT_TRUE(picture) << body;

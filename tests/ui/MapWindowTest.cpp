@@ -197,33 +197,51 @@ TEST_F(MapWindowTest, SelectionPanelShowsWhatThePlayerKnows) {
     EXPECT_EQ(entered, 0);
 }
 
-TEST_F(MapWindowTest, DoubleClickThroughTheMarkerOpensOnlyTheOwnColony) {
+// A double click on one's own planet opens its colony screen, on the flag
+// that flies over it too (where players naturally click); on another's
+// planet or flag it only selects.
+TEST_F(MapWindowTest, DoubleClickOnTheOwnPlanetOrItsFlagOpensOnlyTheOwnColony) {
     int entered = 0;
     StartedGame started({.openColony = [&](MapWindow&) { ++entered; }});
     MapWindow* map = &started.map();
     QWindow* window = map->windowHandle();
     ASSERT_NE(window, nullptr);
-    // Keep planets 0 and 1 clear of other bodies so the clicks land on them.
-    picture(map, "imgPlanet", 0)->moveToTwips({0, 0});
-    picture(map, "imgPlanet", 1)->moveToTwips({1500, 0});
-    for (const char* kind : {"imgSun", "imgAsteroid", "imgFlag"})
+    // Keep planets 0 and 1 and their flags clear of other bodies so the clicks
+    // land on them; player 2's flag is shown here to be clicked too.
+    for (int planet : {0, 1}) {
+        const MapPos place{planet * 1500.0, 600};
+        picture(map, "imgPlanet", planet)->moveToTwips(place);
+        picture(map, "imgFlag", planet)->moveToTwips({place.left + 270, place.top - 90});
+        picture(map, "imgFlag", planet)->show();
+    }
+    for (const char* kind : {"imgSun", "imgAsteroid"})
         for (int i = 0; i < 6; ++i)
             if (auto* p = picture(map, kind, i)) p->hide();
-    for (int i = 2; i < kPlanets; ++i) picture(map, "imgPlanet", i)->hide();
-
-    auto centreInWindow = [&](int planet) {
-        QWidget* body = picture(map, "imgPlanet", planet);
+    for (int i = 2; i < kPlanets; ++i) {
+        picture(map, "imgPlanet", i)->hide();
+        picture(map, "imgFlag", i)->hide();
+    }
+    auto centreInWindow = [&](const char* kind, int planet) {
+        QWidget* body = picture(map, kind, planet);
         return body->mapTo(map, body->rect().center());
     };
-    // A plain click first puts the marker over the body; the double-click that
-    // follows must still reach the planet beneath it.
-    QTest::mouseClick(window, Qt::LeftButton, {}, centreInWindow(0));
-    EXPECT_EQ(started.state().selectedPlanet, 0);
-    QTest::mouseDClick(window, Qt::LeftButton, {}, centreInWindow(0));
-    EXPECT_EQ(entered, 1);
-    QTest::mouseDClick(window, Qt::LeftButton, {}, centreInWindow(1));
-    EXPECT_EQ(entered, 1);
-    EXPECT_EQ(started.state().selectedPlanet, 1);
+
+    struct Case { const char* kind; int planet; bool opens; };
+    for (const Case c : {Case{"imgPlanet", 0, true}, {"imgFlag", 0, true}, {"imgPlanet", 1, false},
+                         {"imgFlag", 1, false}}) {
+        SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.planet));
+        // A plain click on the other planet first; then the first click of
+        // the double click puts the marker over the body, and the second
+        // must still reach the body beneath it.
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreInWindow("imgPlanet", 1 - c.planet));
+        ASSERT_EQ(started.state().selectedPlanet, 1 - c.planet);
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreInWindow(c.kind, c.planet));
+        EXPECT_EQ(started.state().selectedPlanet, c.planet);
+        const int before = entered;
+        QTest::mouseDClick(window, Qt::LeftButton, {}, centreInWindow(c.kind, c.planet));
+        EXPECT_EQ(entered - before, c.opens ? 1 : 0);
+        EXPECT_EQ(started.state().selectedPlanet, c.planet);
+    }
 }
 
 TEST_F(MapWindowTest, HeaderIsReadAgainWhenAModalScreenCloses) {

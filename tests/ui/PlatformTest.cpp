@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/Placement.h"
 #include "platform/widgets/Twips.h"
+#include "support/ModalResponder.h"
 
 using namespace sv;
 
@@ -174,6 +176,26 @@ TEST(Platform, BoxesStandCentredAndInsideTheScreen) {
          {10, 40, 300, 160}},
     };
     for (const Case& c : cases) EXPECT_EQ(placeBox(c.box, c.screen, c.owner), c.placed) << c.what;
+}
+
+// The window system cuts a title wider than its box ("Insufficient...
+// Resources"): a box with a short text is still as wide as its title in a
+// bold face, with room for the title bar's buttons.
+TEST(Platform, AMessageBoxIsWideEnoughForItsTitle) {
+    for (const char* title : {"Insufficient Construction Resources", "Nicht genug Baumittel",
+                              "Ressources de construction insuffisantes"}) {
+        int width = 0;
+        ModalResponder responder;
+        responder.then([&](QDialog* box) {
+            width = box->width();
+            box->reject();
+        });
+        messageBox(nullptr, QStringLiteral("Too much."), QString::fromUtf8(title));
+        EXPECT_TRUE(responder.done());
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(QString::fromUtf8(title)) + 90) << title;
+    }
 }
 
 TEST(StartMenuPlaces, CentredOnAnEightHundredBySixHundredScreen) {
