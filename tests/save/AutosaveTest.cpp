@@ -166,8 +166,8 @@ TEST(Autosave, TheEndWaitsForTheWriteUnderWay) {
 TEST(Autosave, EveryGameKeepsItsOwnFileAndADeadGameIsOfferedOnce) {
     QTemporaryDir dir;
     const QDir folder(dir.path());
-    OtherGame running(folder, QStringLiteral("autosave-2020-01-01-100000"), 1999);
-    OtherGame crashing(folder, QStringLiteral("autosave-2020-01-01-110000"), 1998);
+    OtherGame running(folder, QStringLiteral("autosave-2020-01-01-100000"), 2199);
+    OtherGame crashing(folder, QStringLiteral("autosave-2020-01-01-110000"), 2198);
     const QByteArray runningGame = contents(running.sav());
 
     Autosave first, second;
@@ -203,7 +203,7 @@ TEST(Autosave, EveryGameKeepsItsOwnFileAndADeadGameIsOfferedOnce) {
     crashing.kill();
     EXPECT_EQ(takeUnfinishedGame(dir.path()), crashing.sav());
     EXPECT_EQ(takeUnfinishedGame(dir.path()), QString());
-    EXPECT_EQ(yearIn(crashing.sav()), 1998);
+    EXPECT_EQ(yearIn(crashing.sav()), 2198);
     EXPECT_EQ(contents(running.sav()), runningGame);
 }
 

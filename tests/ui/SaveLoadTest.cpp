@@ -662,6 +662,9 @@ TEST_F(SaveLoadTest, SavingOverAFileAsksFirstAndNoWritesNothing) {
     };
     make("evening.sav", otherGame);
     make("thesis.odt", "PK chapter one");
+    // A name with a dot of its own gets .sav too: the question is about the
+    // file that would be written, never the document of that name.
+    make("thesis.odt.sav", "PK chapter two");
     make("target.txt", "a letter");
     ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("target.txt")), folder.filePath(QStringLiteral("link.sav"))));
     ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("nowhere")), folder.filePath(QStringLiteral("dangling.sav"))));
@@ -669,7 +672,7 @@ TEST_F(SaveLoadTest, SavingOverAFileAsksFirstAndNoWritesNothing) {
     game().PlanetTable[0].population = 77;  // this game differs from the one in evening.sav
 
     struct Case { const char* typed; const char* asked; };
-    const Case cases[] = {{"evening", "evening.sav"}, {"evening.sav", "evening.sav"}, {"thesis.odt", "thesis.odt"},
+    const Case cases[] = {{"evening", "evening.sav"}, {"evening.sav", "evening.sav"}, {"thesis.odt", "thesis.odt.sav"},
                           {"link.sav", "link.sav"}, {"dangling.sav", "dangling.sav"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -693,6 +696,7 @@ TEST_F(SaveLoadTest, SavingOverAFileAsksFirstAndNoWritesNothing) {
     }
     EXPECT_EQ(contents("evening.sav"), otherGame);
     EXPECT_EQ(contents("thesis.odt"), "PK chapter one");
+    EXPECT_EQ(contents("thesis.odt.sav"), "PK chapter two");
     EXPECT_EQ(contents("target.txt"), "a letter");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), filesBefore);
 
