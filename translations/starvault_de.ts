@@ -381,6 +381,11 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Information</source>
         <translation>Information</translation>
     </message>
+    <message>
+        <source>Saved games with unusual names:</source>
+        <extracomment>Above a list of the saved games whose names were written on another system.</extracomment>
+        <translation>Gespeicherte Spiele mit ungewöhnlichen Namen:</translation>
+    </message>
 </context>
 <context>
     <name>sv::FleetScreen</name>

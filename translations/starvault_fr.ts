@@ -381,6 +381,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Information</source>
         <translation>Information</translation>
     </message>
+    <message>
+        <source>Saved games with unusual names:</source>
+        <extracomment>Above a list of the saved games whose names were written on another system.</extracomment>
+        <translation>Parties enregistrées aux noms inhabituels&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>sv::FleetScreen</name>

@@ -1,5 +1,12 @@
 #include "platform/system/FileNames.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <memory>
+
 namespace sv {
 
 namespace {
@@ -30,6 +37,8 @@ int sequenceAt(const QByteArray& bytes, qsizetype i) {
         if (at(i + k) < 0x80 || at(i + k) > 0xBF) return 0;
     return n;
 }
+
+bool isKeptByte(QChar c) { return c.unicode() >= kKeptByte + 0x80 && c.unicode() <= kKeptByte + 0xFF; }
 }  // namespace
 
 QString fileNameFromBytes(const QByteArray& bytes) {
@@ -54,13 +63,40 @@ QByteArray fileNameBytes(const QString& name) {
     for (qsizetype i = 0; i < name.size(); ++i) {
         const char16_t u = name[i].unicode();
         const bool pair = QChar::isHighSurrogate(u) && i + 1 < name.size() && name[i + 1].isLowSurrogate();
-        if (u >= kKeptByte + 0x80 && u <= kKeptByte + 0xFF)
+        if (isKeptByte(name[i]))
             bytes += char(u - kKeptByte);
         else
             bytes += QStringView(name).mid(i, pair ? 2 : 1).toUtf8();
         if (pair) ++i;
     }
     return bytes;
+}
+
+QString shownFileName(const QString& name) {
+    QString shown = name;
+    for (QChar& c : shown)
+        if (isKeptByte(c)) c = QChar::ReplacementCharacter;
+    return shown;
+}
+
+QStringList namesNotUtf8(const QString& folder, const QString& extension) {
+    QStringList names;
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(fileNameBytes(folder).constData()), ::closedir);
+    if (!dir) return names;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        if (entry->d_name[0] == '.') continue;
+        const QString name = fileNameFromBytes(QByteArray(entry->d_name));
+        if (std::none_of(name.begin(), name.end(), isKeptByte) || withExtension(name, extension) != name) continue;
+        // What a link names, or an entry of a kind the folder does not say,
+        // is looked up (without opening it).
+        struct stat st {};
+        const bool file = entry->d_type == DT_REG ||
+                          ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) &&
+                           ::fstatat(::dirfd(dir.get()), entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode));
+        if (file) names << name;
+    }
+    names.sort();
+    return names;
 }
 
 QString withExtension(const QString& path, const QString& extension) {

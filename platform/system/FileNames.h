@@ -10,6 +10,7 @@
 // gives back its bytes exactly. A UTF-8 name reads as Qt reads it.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace sv {
 
@@ -17,6 +18,16 @@ namespace sv {
 QString fileNameFromBytes(const QByteArray& bytes);
 // The bytes a name stands for: UTF-8, with the kept bytes given back.
 QByteArray fileNameBytes(const QString& name);
+
+// The name as a player sees it: each kept byte as the mark U+FFFD.
+QString shownFileName(const QString& name);
+
+// The names of the files in folder (or links to one), read by their bytes,
+// that are not UTF-8 and end in "." + extension (either case), as the file
+// dialog lists files: no folder, pipe or device, no hidden name. Only the
+// folder is read: no file in it is opened. Sorted; empty when the folder
+// cannot be read.
+QStringList namesNotUtf8(const QString& folder, const QString& extension);
 
 // A name that ends in "." + extension, as the file dialog's filter
 // "*.extension" lists it (upper or lower case alike); any other name,

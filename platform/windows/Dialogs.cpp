@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -14,9 +15,12 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QThread>
 #include <QScreen>
 #include <QUrl>
 #include <algorithm>
+#include <memory>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -219,15 +223,50 @@ QString filterExtension(const QString& filter) {
 // before it replaces a file: a saved game, a file of another kind, or what a
 // symbolic link names (even nothing yet). It asks about the name it gives
 // back, the filter's extension added as the writer adds it.
+//
+// The dialog's own list leaves out every name that is not UTF-8 (one made on
+// a Latin-1 system). The open side lists the files of the filter's extension
+// so named in a list of its own below, shown only while the folder holds
+// one; choosing one there (a double click, Return) gives back its name with
+// every byte kept, which the game opens by its bytes.
 class FileDialog : public PlacedBox<QFileDialog> {
 public:
     using PlacedBox<QFileDialog>::PlacedBox;
 
     void setExtension(const QString& extension) { extension_ = extension; }
 
+    void listNamesNotUtf8() {
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        if (!grid || extension_.isEmpty()) return;
+        //: Above a list of the saved games whose names were written on another system.
+        unusualTitle_ = new QLabel(QCoreApplication::translate("sv::Dialogs", "Saved games with unusual names:"), this);
+        unusualTitle_->setObjectName(QStringLiteral("namesNotUtf8Title"));
+        unusual_ = new QListWidget(this);
+        unusual_->setObjectName(QStringLiteral("namesNotUtf8"));
+        unusual_->setAccessibleName(unusualTitle_->text());
+        unusual_->setMaximumHeight(unusual_->fontMetrics().height() * 4 + 2 * unusual_->frameWidth());
+        unusualTitle_->setBuddy(unusual_);
+        const int row = grid->rowCount();
+        grid->addWidget(unusualTitle_, row, 0, 1, grid->columnCount());
+        grid->addWidget(unusual_, row + 1, 0, 1, grid->columnCount());
+        showUnusual({});
+        connect(unusual_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+            byBytes_ = QDir(folder_).filePath(item->data(Qt::UserRole).toString());
+            QFileDialog::done(QDialog::Accepted);
+        });
+        // The list follows the folder shown, however it was reached (a
+        // double click, a typed path, the side bar, the folder box).
+        if (auto* model = findChild<QFileSystemModel*>())
+            connect(model, &QFileSystemModel::rootPathChanged, this, &FileDialog::readFolder);
+        else
+            connect(this, &QFileDialog::directoryEntered, this, &FileDialog::readFolder);
+        readFolder(directory().absolutePath());
+    }
+
     // The name chosen, as it is given back: on the save side, with the
     // extension; empty when none is.
     QString chosen() const {
+        if (!byBytes_.isEmpty()) return byBytes_;
         const QStringList files = selectedFiles();
         if (files.isEmpty()) return QString();
         if (acceptMode() != QFileDialog::AcceptSave || extension_.isEmpty() || QFileInfo(files.front()).isDir())
@@ -241,6 +280,33 @@ public:
     }
 
 private:
+    // The folder is read on a thread of its own, as the dialog reads its
+    // own list: a slow or stalled disk does not hold the window. What comes
+    // back for a folder left meanwhile is dropped.
+    void readFolder(const QString& folder) {
+        folder_ = folder;
+        auto found = std::make_shared<QStringList>();
+        QThread* reader = QThread::create([folder, extension = extension_, found] {
+            *found = namesNotUtf8(folder, extension);
+        });
+        connect(reader, &QThread::finished, this, [this, folder, found] {
+            if (folder == folder_) showUnusual(*found);
+        });
+        connect(reader, &QThread::finished, reader, &QObject::deleteLater);
+        reader->start();
+    }
+
+    void showUnusual(const QStringList& names) {
+        unusual_->clear();
+        for (const QString& name : names) {
+            auto* item = new QListWidgetItem(shownFileName(name), unusual_);
+            item->setData(Qt::UserRole, name);
+        }
+        if (unusual_->count() > 0) unusual_->setCurrentRow(0);
+        unusual_->setVisible(!names.isEmpty());
+        unusualTitle_->setVisible(!names.isEmpty());
+    }
+
     bool replaceAgreed() {
         const QString name = chosen();
         if (name.isEmpty()) return true;
@@ -253,6 +319,10 @@ private:
     }
 
     QString extension_;
+    QLabel* unusualTitle_ = nullptr;
+    QListWidget* unusual_ = nullptr;
+    QString folder_;   // the folder whose unusual names are listed
+    QString byBytes_;  // the name chosen from them
 };
 }  // namespace
 
@@ -274,6 +344,7 @@ QString fileDialog(QWidget* parent, const QString& title, const QString& filter,
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (place) addPlace(dlg, *place);
     dlg.setExtension(filterExtension(filter));
+    if (!save) dlg.listNamesNotUtf8();
     const int r = dlg.exec();
     returnKeyboardTo(parent);
     return r == QDialog::Accepted ? dlg.chosen() : QString();

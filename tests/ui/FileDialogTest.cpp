@@ -13,8 +13,15 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QListWidget>
 #include <QTest>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "platform/system/FileNames.h"
 #include "platform/windows/Dialogs.h"
 #include "save/SaveGame.h"
 #include "support/ModalResponder.h"
@@ -214,4 +221,135 @@ TEST(FileDialog, SaveGivesAndAsksAboutTheNameEndingInSavWhichLoadLists) {
     fileDialog(nullptr, QStringLiteral("Load Saved Game File"), filter, false, games.path());
     EXPECT_EQ(listed, (QStringList{"Campaign v1.2.sav", "Campaign v1.3.sav", "Upper.SAV", "evening.sav",
                                    "notes.txt.sav"}));
+}
+
+namespace {
+// Makes a file whose name is bytes (not UTF-8 perhaps) in folder.
+void makeFileByBytes(const QString& folder, const QByteArray& name) {
+    const QByteArray path = fileNameBytes(folder) + '/' + name;
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0) << path.toHex().constData();
+    ::close(fd);
+}
+
+// Removes what a folder holds by its bytes when it goes out of scope: Qt
+// cannot remove a name it cannot read.
+struct EmptiedByBytes {
+    QString folder;
+    ~EmptiedByBytes() {
+        const QByteArray path = fileNameBytes(folder);
+        DIR* dir = ::opendir(path.constData());
+        if (!dir) return;
+        while (const dirent* entry = ::readdir(dir)) {
+            const QByteArray name = path + '/' + entry->d_name;
+            if (std::strcmp(entry->d_name, ".") && std::strcmp(entry->d_name, "..") && ::unlink(name.constData()) != 0)
+                ::rmdir(name.constData());
+        }
+        ::closedir(dir);
+    }
+};
+
+// What the list of names Qt cannot read shows, once the folder is read.
+struct UnusualList {
+    bool shown = false;
+    bool titleShown = false;
+    QString accessibleName;
+    QStringList names;
+};
+
+UnusualList unusualList(QDialog* d, bool expectShown) {
+    UnusualList seen;
+    auto* list = d->findChild<QListWidget*>(QStringLiteral("namesNotUtf8"));
+    auto* title = d->findChild<QLabel*>(QStringLiteral("namesNotUtf8Title"));
+    if (!list || !title) return seen;
+    (void)QTest::qWaitFor([&] { return list->isVisible() == expectShown; }, 3000);
+    QTest::qWait(50);  // nothing more arrives
+    seen.shown = list->isVisible();
+    seen.titleShown = title->isVisible() && title->buddy() == list;
+    seen.accessibleName = list->accessibleName();
+    for (int row = 0; row < list->count(); ++row) seen.names << list->item(row)->text();
+    return seen;
+}
+}  // namespace
+
+// Qt's own list leaves out a name that is not UTF-8 (one made on a Latin-1
+// system). The load dialog lists the saved games so named below, with the
+// mark where the odd byte is, in a list that shows only in a folder that
+// holds one and follows the folder shown; a double click or Return gives
+// back the name with every byte kept.
+TEST(FileDialog, LoadListsTheSavedGamesWhoseNamesAreNotUtf8AndGivesThemBack) {
+    QTemporaryDir root;
+    const QString plain = root.filePath(QStringLiteral("plain"));
+    const QString latin = root.filePath(QStringLiteral("latin"));
+    ASSERT_TRUE(QDir().mkpath(plain) && QDir().mkpath(latin));
+    const EmptiedByBytes emptied{latin};
+    makeFile(QDir(plain).filePath(QStringLiteral("evening.sav")));
+    for (const QByteArray& name : {QByteArray("caf\xE9.sav"), QByteArray("\xC3\xA9t\xE9 \xFF.SAV"),
+                                   QByteArray("\xF0\x9F\x9A\x80 ok.sav"),  // UTF-8: Qt's own list has it
+                                   QByteArray("notes\xE9.txt"), QByteArray(".hidden\xE9.sav")})
+        makeFileByBytes(latin, name);
+    ASSERT_EQ(::mkdir((fileNameBytes(latin) + "/folder\xE9.sav").constData(), 0700), 0);
+    ASSERT_EQ(::mkfifo((fileNameBytes(latin) + "/pipe\xE9.sav").constData(), 0600), 0);
+    ASSERT_EQ(::symlink("caf\xE9.sav", (fileNameBytes(latin) + "/link\xE9.sav").constData()), 0);
+
+    const QString mark(QChar::ReplacementCharacter);
+    const QStringList shownInLatin{"caf" + mark + ".sav", "link" + mark + ".sav",
+                                   QString::fromUtf8("\u00E9t") + mark + " " + mark + ".SAV"};
+    const auto inLatin = [&](const char* bytes) { return fileNameFromBytes(fileNameBytes(latin) + '/' + bytes); };
+
+    struct Case {
+        const char* how;
+        std::function<void(QListWidget*)> choose;
+        QString given;
+    };
+    const Case cases[] = {
+        {"double click on the second",
+         [](QListWidget* list) {
+             const QRect item = list->visualItemRect(list->item(1));
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item.center());
+         },
+         inLatin("link\xE9.sav")},
+        {"Return on the first",
+         [](QListWidget* list) {
+             list->setFocus();
+             QTest::keyClick(list, Qt::Key_Return);
+         },
+         inLatin("caf\xE9.sav")},
+        {"Down and Return",
+         [](QListWidget* list) {
+             list->setFocus();
+             QTest::keyClick(list, Qt::Key_Down);
+             QTest::keyClick(list, Qt::Key_Down);
+             QTest::keyClick(list, Qt::Key_Return);
+         },
+         inLatin("\xC3\xA9t\xE9 \xFF.SAV")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        UnusualList inPlain, afterEntering;
+        ModalResponder responder;
+        responder.then([&](QDialog* d) {
+            inPlain = unusualList(d, false);
+            // The player types the other folder's path and presses Return.
+            auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            name->setText(latin);
+            QTest::keyClick(name, Qt::Key_Return);
+            afterEntering = unusualList(d, true);
+            auto* list = d->findChild<QListWidget*>(QStringLiteral("namesNotUtf8"));
+            if (list && list->count() == shownInLatin.size()) c.choose(list);
+            else d->reject();
+        });
+        const QString given = fileDialog(nullptr, QStringLiteral("Load Saved Game File"),
+                                         QStringLiteral("Saved Games (*.sav)|*.sav"), false, plain);
+        EXPECT_TRUE(responder.done());
+        EXPECT_FALSE(inPlain.shown);
+        EXPECT_FALSE(inPlain.titleShown);
+        EXPECT_TRUE(afterEntering.shown);
+        EXPECT_TRUE(afterEntering.titleShown);
+        EXPECT_EQ(afterEntering.accessibleName, "Saved games with unusual names:");
+        EXPECT_EQ(afterEntering.names, shownInLatin);
+        EXPECT_EQ(given, c.given);
+        EXPECT_EQ(fileNameBytes(given), fileNameBytes(c.given));
+    }
 }
