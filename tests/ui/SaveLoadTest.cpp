@@ -15,6 +15,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,11 +26,13 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <cstdio>
 
 #include "core/World.h"
 #include "core/GameState.h"
 #include "app/GameFlow.h"
 #include "map/MapWindow.h"
+#include "platform/system/FileNames.h"
 #include "save/SavedGames.h"
 #include "start/StartMenu.h"
 #include "support/FileSizeLimit.h"
@@ -647,6 +650,40 @@ TEST_F(SaveLoadTest, TheLongestNamesTheEntriesTakeSurviveSaveAndLoad) {
     EXPECT_EQ(files.seen()[2].text, "Abandon the current game and load the saved one?");
     EXPECT_TRUE(game() == atSave);
     EXPECT_EQ(text("lblLeader"), kept);
+}
+
+// A saved game renamed on a Latin-1 system: its name is not UTF-8. Load
+// lists it apart, with the mark where the odd byte is, and opens it by its
+// bytes when the player chooses it with the keyboard.
+TEST_F(SaveLoadTest, LoadOpensASavedGameWhoseNameIsNotUtf8) {
+    ModalResponder responder;
+    responder.then(pick(folder.filePath(QStringLiteral("evening"))));
+    action("mnuSave")->trigger();
+    waitForSave();
+    const GameState atSave = game();
+    const QByteArray latin = fileNameBytes(folder.path()) + "/caf\xE9.sav";
+    ASSERT_EQ(std::rename(fileNameBytes(folder.filePath(QStringLiteral("evening.sav"))).constData(), latin.constData()), 0);
+    game().PlanetTable[0].population = 7;
+
+    QStringList listed;
+    responder
+        .then([&](QDialog* d) {
+            auto* list = d->findChild<QListWidget*>(QStringLiteral("namesNotUtf8"));
+            if (!list || !QTest::qWaitFor([&] { return list->count() > 0; }, 3000)) {
+                d->reject();
+                return;
+            }
+            for (int row = 0; row < list->count(); ++row) listed << list->item(row)->text();
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Return);
+        })
+        .then(ModalResponder::press(QMessageBox::Yes));
+    action("mnuLoad")->trigger();
+    EXPECT_TRUE(responder.done());
+    EXPECT_EQ(listed, QStringList{QStringLiteral("caf\uFFFD.sav")});
+    EXPECT_TRUE(game() == atSave);
+    EXPECT_EQ(game().PlanetTable[0].population, 100);
+    std::remove(latin.constData());  // Qt cannot remove a name it cannot read
 }
 
 TEST_F(SaveLoadTest, SavingOverAFileAsksFirstAndNoWritesNothing) {
