@@ -95,7 +95,7 @@ QStringList namesNotUtf8(const QString& folder, const QString& extension) {
                            ::fstatat(::dirfd(dir.get()), entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode));
         if (file) names << name;
     }
-    names.sort();
+    names.sort(Qt::CaseInsensitive);
     return names;
 }
 

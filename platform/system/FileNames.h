@@ -25,8 +25,8 @@ QString shownFileName(const QString& name);
 // The names of the files in folder (or links to one), read by their bytes,
 // that are not UTF-8 and end in "." + extension (either case), as the file
 // dialog lists files: no folder, pipe or device, no hidden name. Only the
-// folder is read: no file in it is opened. Sorted; empty when the folder
-// cannot be read.
+// folder is read: no file in it is opened. Sorted, upper and lower case
+// alike; empty when the folder cannot be read.
 QStringList namesNotUtf8(const QString& folder, const QString& extension);
 
 // A name that ends in "." + extension, as the file dialog's filter

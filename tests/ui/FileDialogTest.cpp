@@ -284,7 +284,7 @@ TEST(FileDialog, LoadListsTheSavedGamesWhoseNamesAreNotUtf8AndGivesThemBack) {
     ASSERT_TRUE(QDir().mkpath(plain) && QDir().mkpath(latin));
     const EmptiedByBytes emptied{latin};
     makeFile(QDir(plain).filePath(QStringLiteral("evening.sav")));
-    for (const QByteArray& name : {QByteArray("caf\xE9.sav"), QByteArray("\xC3\xA9t\xE9 \xFF.SAV"),
+    for (const QByteArray& name : {QByteArray("caf\xE9.sav"), QByteArray("\xC3\xA9t\xE9 \xFF.SAV"), QByteArray("Bar\xE9.sav"),
                                    QByteArray("\xF0\x9F\x9A\x80 ok.sav"),  // UTF-8: Qt's own list has it
                                    QByteArray("notes\xE9.txt"), QByteArray(".hidden\xE9.sav")})
         makeFileByBytes(latin, name);
@@ -293,7 +293,7 @@ TEST(FileDialog, LoadListsTheSavedGamesWhoseNamesAreNotUtf8AndGivesThemBack) {
     ASSERT_EQ(::symlink("caf\xE9.sav", (fileNameBytes(latin) + "/link\xE9.sav").constData()), 0);
 
     const QString mark(QChar::ReplacementCharacter);
-    const QStringList shownInLatin{"caf" + mark + ".sav", "link" + mark + ".sav",
+    const QStringList shownInLatin{"Bar" + mark + ".sav", "caf" + mark + ".sav", "link" + mark + ".sav",
                                    QString::fromUtf8("\u00E9t") + mark + " " + mark + ".SAV"};
     const auto inLatin = [&](const char* bytes) { return fileNameFromBytes(fileNameBytes(latin) + '/' + bytes); };
 
@@ -303,9 +303,9 @@ TEST(FileDialog, LoadListsTheSavedGamesWhoseNamesAreNotUtf8AndGivesThemBack) {
         QString given;
     };
     const Case cases[] = {
-        {"double click on the second",
+        {"double click on the third",
          [](QListWidget* list) {
-             const QRect item = list->visualItemRect(list->item(1));
+             const QRect item = list->visualItemRect(list->item(2));
              QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
              QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item.center());
          },
@@ -315,12 +315,11 @@ TEST(FileDialog, LoadListsTheSavedGamesWhoseNamesAreNotUtf8AndGivesThemBack) {
              list->setFocus();
              QTest::keyClick(list, Qt::Key_Return);
          },
-         inLatin("caf\xE9.sav")},
+         inLatin("Bar\xE9.sav")},
         {"Down and Return",
          [](QListWidget* list) {
              list->setFocus();
-             QTest::keyClick(list, Qt::Key_Down);
-             QTest::keyClick(list, Qt::Key_Down);
+             for (int i = 0; i < 3; ++i) QTest::keyClick(list, Qt::Key_Down);
              QTest::keyClick(list, Qt::Key_Return);
          },
          inLatin("\xC3\xA9t\xE9 \xFF.SAV")},
