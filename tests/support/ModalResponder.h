@@ -186,6 +186,11 @@ private:
             if (b == w) return true;
         return false;
     }
+    bool handledBefore(QWidget* w) const {
+        for (const QPointer<QWidget>& h : handled_)
+            if (h == w) return true;
+        return false;
+    }
     bool running(QWidget* w) const {
         for (const QPointer<QWidget>& r : running_)
             if (r == w) return true;
@@ -199,9 +204,11 @@ private:
             lingering_.invalidate();
             return;
         }
-        if (w == last_) {
-            // Its step has run; it may close a moment later (an animated click,
-            // a posted accept), but not never.
+        // A window whose step has run may close a moment later (an animated
+        // click, a posted accept), but not never. That holds too for one that
+        // a later step's window lay over: a file dialog whose question was
+        // just answered is active again until its accept() returns.
+        if (w == last_ || (steps_.empty() && handledBefore(w))) {
             if (!lingering_.isValid()) lingering_.start();
             if (lingering_.elapsed() > patienceMs_) fail(w, QStringLiteral("it stayed open after its step"));
             return;
@@ -222,6 +229,7 @@ private:
         }
         seen_.push_back(look(d));
         last_ = d;
+        handled_.push_back(d);
         Step step = std::move(steps_.front().step);
         steps_.pop_front();
         pending_ = true;
@@ -255,6 +263,7 @@ private:
     std::vector<QPointer<QWidget>> before_;
     std::vector<QPointer<QWidget>> running_;
     QPointer<QWidget> last_;
+    std::vector<QPointer<QWidget>> handled_;
     QElapsedTimer lingering_;
     bool pending_ = false;
 };
