@@ -151,6 +151,8 @@ void GameFlow::firstActivation() {
     }
     if (!game_->state.mapGenerated) layOutGalaxy();
     map_.activate();
+    // Play starts: a reader hears whose turn it is.
+    map_.contents().announceTurn();
     // Start-up is over: what the intro and the start menu freed goes back.
     returnFreedMemory();
 }
@@ -212,6 +214,7 @@ void GameFlow::loadGame() {
     if (std::optional<save::SavedGame> saved = chooseSavedGame(&map_)) {
         autosave_.finish();
         restore(*saved);
+        map_.contents().announceTurn();
     }
     map_.activate();
 }
