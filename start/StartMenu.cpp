@@ -148,6 +148,7 @@ void StartMenu::buildMenuPanel() {
         // The menu panel stays beneath the setup, covered for good: the
         // keyboard no longer reaches its buttons.
         for (QWidget* w : fraMain_->findChildren<QWidget*>()) w->setFocusPolicy(Qt::NoFocus);
+        coveredForReaders(fraMain_);
         cboPlayer_->setFocus();
     });
     connect(made[2], &QPushButton::clicked, this, [this] {

@@ -16,7 +16,7 @@ constexpr char kSilent[] = "svSilent";
 constexpr char kQuietWhileEmpty[] = "svQuietWhileEmpty";
 constexpr char kRadio[] = "svRadio";
 // A change is told once nothing else has changed for this long.
-constexpr int kSettleMs = 600;
+constexpr int kSettleMs = 1000;
 
 // A value label: its caption's words and its text, and nothing while empty.
 class ValueLabelAccessible : public QAccessibleWidget {
@@ -273,15 +273,26 @@ QString spokenValues(std::initializer_list<const QLabel*> values) {
     return parts.join(QStringLiteral(", "));
 }
 
+namespace {
+// A reader may have met the widget already as something else: it is read anew.
+void readAnewAs(QWidget* w, const char* kind) {
+    w->setProperty(kind, true);
+    if (QAccessibleInterface* before = QAccessible::queryAccessibleInterface(w))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(before));
+}
+}  // namespace
+
+void coveredForReaders(QWidget* panel) {
+    installReaderNames();
+    if (!panel) return;
+    for (QWidget* w : panel->findChildren<QWidget*>()) readAnewAs(w, kSilent);
+    readAnewAs(panel, kSilent);
+}
+
 void radioButtons(const QList<QAbstractButton*>& buttons) {
     installReaderNames();
     if (buttons.isEmpty()) return;
-    for (QAbstractButton* b : buttons) {
-        b->setProperty(kRadio, true);
-        // A reader may have met the button already as a plain one: it is read anew.
-        if (QAccessibleInterface* before = QAccessible::queryAccessibleInterface(b))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(before));
-    }
+    for (QAbstractButton* b : buttons) readAnewAs(b, kRadio);
     new RadioKeys(buttons.first()->parentWidget(), buttons);
 }
 

@@ -48,6 +48,9 @@ void radioButtons(const QList<QAbstractButton*>& buttons);
 // A picture that only decorates (a star field behind the controls, a copy of
 // a picture the labels beside it describe): readers pass over it.
 void silentForReaders(QWidget* w);
+// A panel covered for good by another: readers pass over it and everything
+// on it, as over a decoration.
+void coveredForReaders(QWidget* panel);
 // A label that is text of its own (the intro's cards): read as it shows, and
 // not at all while it shows nothing.
 void quietWhileEmpty(QLabel* l);
