@@ -163,6 +163,8 @@ void GameFlow::firstActivation() {
     }
     if (!game_->state.mapGenerated) layOutGalaxy();
     map_.activate();
+    // Play starts: a reader hears whose turn it is.
+    map_.contents().announceTurn();
     // Start-up is over: what the intro and the start menu freed goes back.
     returnFreedMemory();
 }
@@ -248,8 +250,10 @@ void GameFlow::loadGame() {
     // The running game goes only when the player agrees to lose what changed
     // since it was last kept.
     if (std::optional<save::SavedGame> saved = chooseSavedGame(&map_);
-        saved && (keptAsItIs() || abandonCurrentGame(tr("Abandon the current game and load the saved one?"))))
+        saved && (keptAsItIs() || abandonCurrentGame(tr("Abandon the current game and load the saved one?")))) {
         restore(*saved);
+        map_.contents().announceTurn();
+    }
     map_.activate();
 }
 

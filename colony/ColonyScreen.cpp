@@ -120,6 +120,7 @@ ColonyScreen::ColonyScreen(QWidget* owner, Game& game, MapLink& map)
                                   tr("Food Surplus:"),
                                   QStringLiteral("lblFoodPlus"), QRect(3120, 5700, 1455, 255));
     valueLabel(this, QStringLiteral("lblFoodStatus"), QRect(120, 6000, 4455, 255));
+    workers_.notice = new ReaderNotice(this);
 
     auto* product = flatButton(this, QStringLiteral("cmdProduct"), QRect(6660, 2880, 1455, 495),
                                tr("&Production"));
@@ -159,10 +160,18 @@ void ColonyScreen::activate() {
     lblFoodPlus_->setText(plainNumber(p.foodSurplus));
 
     // A slider without structures behind it is hidden and keeps its range.
+    const std::array<int, kSliders> before = workers_.values();
     for (int i = 0; i < 4; ++i) workers_.bound(i, counts[i]);
     workers_.setValues(std::array<int16, 4>{p.farmWorkers, p.mineWorkers, p.factoryWorkers,
                                             p.labWorkers});
     showEmployment(workers_.take());
+    const QString outcome = spokenValues({lblFoodPlus_, lblAvailable_});
+    workers_.showOutcome(outcome, false);
+    // Back from a screen opened over it, moves that were not stored are
+    // undone: a reader hears which.
+    const QString undone = activated_ ? workers_.changedSince(before) : QString();
+    if (!undone.isEmpty()) workers_.notice->sayWhenSettled(undone + QStringLiteral(", ") + outcome);
+    activated_ = true;
 }
 
 void ColonyScreen::showEmployment(const std::array<int, kSliders>& workers) {
@@ -177,6 +186,7 @@ void ColonyScreen::sliderMoved(int k) {
     const int16 food = colony::foodProduced(workers_.value(0));
     lblFoodProd_->setText(plainNumber(food));
     lblFoodPlus_->setText(plainNumber(colony::foodSurplus(food, planet()->population)));
+    workers_.showOutcome(spokenValues({lblFoodPlus_, lblAvailable_}), true);
 }
 
 std::array<int16, 4> ColonyScreen::workers() const {

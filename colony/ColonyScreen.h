@@ -42,6 +42,7 @@ private:
     void showEmployment(const std::array<int, kSliders>& workers);
 
     SliderRow<kSliders> workers_;  // sldWorkers and lblSlidPop
+    bool activated_ = false;
     std::array<QLabel*, 4> structureCounts_{};
     PictureBox* picPlanet_ = nullptr;
     QLabel* lblName_ = nullptr;

@@ -59,6 +59,7 @@ ProductionScreen::ProductionScreen(QWidget* owner, Game& game, MapLink& map)
                                 tr("Used:"));
     lblResources_ = valueLabel(this, QStringLiteral("lblResources"), QRect(2940, 4380, 1455, 255));
     captionsFor({excess, used}, lblResources_);
+    allocations_.notice = new ReaderNotice(this);
 
     auto* build = flatButton(this, QStringLiteral("cmdBuild"), QRect(6660, 1860, 1575, 495),
                              tr("Cons&truction"), 9.75);
@@ -100,6 +101,7 @@ void ProductionScreen::activate() {
     allocations_.setValues(std::array<int16, kSliders>{p.constructionAlloc, p.marketAlloc,
                                                        p.trainingAlloc, p.shipyardAlloc});
     showBudget(allocations_.take());
+    allocations_.showOutcome(spokenValues({lblResources_}), false);
 }
 
 void ProductionScreen::showBudget(const std::array<int, kSliders>& allocations) {
@@ -109,7 +111,9 @@ void ProductionScreen::showBudget(const std::array<int, kSliders>& allocations) 
 }
 
 void ProductionScreen::sliderMoved(int k) {
-    if (planet()) showBudget(allocations_.moved(k, planet()->productionPoints));
+    if (!planet()) return;
+    showBudget(allocations_.moved(k, planet()->productionPoints));
+    allocations_.showOutcome(spokenValues({lblResources_}), true);
 }
 
 void ProductionScreen::doneClicked() {

@@ -175,6 +175,7 @@ ResearchScreen::ResearchScreen(QWidget* owner, Game& game, MapLink& map)
     // Load: the player's colour and the civil category.
     showPlayerColour(title);
     options_[0]->setChecked(true);
+    radioButtons({options_.begin(), options_.end()});
     choose(0);
 }
 

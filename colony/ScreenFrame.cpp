@@ -1,5 +1,7 @@
 #include "colony/ScreenFrame.h"
 
+#include <QAbstractButton>
+
 #include <QLabel>
 #include <QPainter>
 #include <QKeyEvent>
@@ -71,6 +73,12 @@ void ScreenFrame::keyPressEvent(QKeyEvent* e) {
     // the focus (the button takes that key itself), never one elsewhere.
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         e->accept();
+        return;
+    }
+    // Escape is the screen's CLOSE or Cancel, questions and all.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        if (auto* close = findChild<QAbstractButton*>(QStringLiteral("cmdClose"))) close->click();
         return;
     }
     QDialog::keyPressEvent(e);

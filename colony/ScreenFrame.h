@@ -46,7 +46,8 @@ protected:
     // Shows another screen modally over this one; this one activates again
     // when it closes.
     int openOver(QDialog& screen);
-    // Closes the screen; the only way out (Escape does not close it).
+    // Closes the screen. Escape presses the screen's CLOSE or Cancel (its
+    // button cmdClose); the window system's close does nothing.
     void closeScreen();
     // The planet the screen works on, the game's selected planet. A number
     // outside the planet table is a fault (it stops debug builds); the screen

@@ -28,6 +28,25 @@ public:
         silentForReaders(figures[i]);
     }
 
+    // What the sliders' values bring about ("Food Surplus: -4, Unemployed:
+    // 15, Employed: 85"): every slider describes it to a reader, and after a
+    // move by the player (`moved`) the notice says it once the move settles.
+    void showOutcome(const QString& outcome, bool moved) {
+        for (TrackBar* s : sliders) s->setAccessibleDescription(outcome);
+        if (moved && notice) notice->sayWhenSettled(outcome);
+    }
+    ReaderNotice* notice = nullptr;
+
+    // "Farms: 50, Labs: 10": the sliders whose values differ from `before`,
+    // by the names a reader knows them by.
+    QString changedSince(const std::array<int, N>& before) const {
+        QStringList changed;
+        for (std::size_t i = 0; i < N; ++i)
+            if (sliders[i]->value() != before[i])
+                changed << sliders[i]->accessibleName() + QStringLiteral(": ") + QString::number(sliders[i]->value());
+        return changed.join(QStringLiteral(", "));
+    }
+
     // A slider bounded by a figure of 0 or less is hidden and keeps its range;
     // otherwise it shows and runs up to the figure.
     void bound(std::size_t i, int figure) {

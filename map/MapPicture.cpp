@@ -17,7 +17,14 @@ public:
     explicit BodyAccessible(MapPicture* body) : QAccessibleWidget(body, QAccessible::Button) {}
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return body()->spoken();
+        if (t == QAccessible::Description) return body()->description();
         return QString();
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.selectable = true;
+        s.selected = body()->isMarked();
+        return s;
     }
     QStringList actionNames() const override {
         QStringList names = QAccessibleWidget::actionNames();
@@ -52,14 +59,35 @@ MapPicture::MapPicture(QWidget* parent, const QString& name, QSize size) : QLabe
 
 void MapPicture::makeBody() { body_ = true; }
 
-void MapPicture::setSpoken(const QString& spoken) {
-    if (spoken == spoken_) return;
-    spoken_ = spoken;
-    // A reader keeps the names it was told: it hears of every change.
-    if (!body_) return;
-    QAccessibleEvent changed(this, QAccessible::NameChanged);
+namespace {
+// A reader keeps what it was told of a body: it hears of every change.
+// True when a body's text changed.
+bool changeTold(MapPicture* picture, QString& text, const QString& now, QAccessible::Event told) {
+    if (now == text) return false;
+    text = now;
+    if (!picture->isBody()) return false;
+    QAccessibleEvent changed(picture, told);
     QAccessible::updateAccessibility(&changed);
-    emit spokenChanged();
+    return true;
+}
+}  // namespace
+
+void MapPicture::setSpoken(const QString& spoken) {
+    if (changeTold(this, spoken_, spoken, QAccessible::NameChanged)) emit spokenChanged();
+}
+
+void MapPicture::setDescription(const QString& description) {
+    changeTold(this, description_, description, QAccessible::DescriptionChanged);
+}
+
+void MapPicture::setMarked(bool marked) {
+    if (marked == marked_) return;
+    marked_ = marked;
+    if (!body_) return;
+    QAccessible::State selected;
+    selected.selected = true;
+    QAccessibleStateChangeEvent changed(this, selected);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void MapPicture::moveToTwips(const MapPos& pos) {

@@ -20,6 +20,13 @@ public:
     // What a reader says of the body; a change is told to the reader.
     void setSpoken(const QString& spoken);
     QString spoken() const { return spoken_; }
+    // What a reader adds when the body takes the keyboard: its kind, as the
+    // panel describes it ("Ocean Class Planet").
+    void setDescription(const QString& description);
+    QString description() const { return description_; }
+    // The body carries the selection marker; a reader hears it as selected.
+    void setMarked(bool marked);
+    bool isMarked() const { return marked_; }
 
 signals:
     // The spoken name changed; a reader was told (QAccessible::NameChanged).
@@ -35,7 +42,9 @@ protected:
 private:
     bool pressed_ = false;
     bool body_ = false;
+    bool marked_ = false;
     QString spoken_;
+    QString description_;
 };
 
 }  // namespace sv

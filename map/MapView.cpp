@@ -355,7 +355,12 @@ void MapView::clearMap() {
 }
 
 void MapView::showSpokenNames() {
-    for (int k = 0; k < int(bodies_.size()); ++k) bodies_[k]->setSpoken(q(spokenBody(game_->state, bodyAt(k))));
+    const int marked = bodyNumber(game_->marked);
+    for (int k = 0; k < int(bodies_.size()); ++k) {
+        bodies_[k]->setSpoken(q(spokenBody(game_->state, bodyAt(k))));
+        bodies_[k]->setDescription(q(bodyInfo(game_->state, bodyAt(k)).description));
+        bodies_[k]->setMarked(k == marked);
+    }
 }
 
 // ---- The player's actions ----
@@ -363,6 +368,8 @@ void MapView::showSpokenNames() {
 void MapView::markBody(MapBody body) {
     sv::markBody(*game_, body);
     follow(Selection);
+    // The player hears what the panel now shows of the body picked.
+    notice_->say(spokenValues({lblSLeader_, lblSNation_, lblPName_, lblSelect_}));
 }
 
 void MapView::selectPlanet(int planet) { markBody({MapBody::Kind::Planet, planet}); }
@@ -376,14 +383,21 @@ void MapView::enterColony() {
     if (canEnterColony(game_->state)) openColony_();
 }
 
-std::optional<std::string> MapView::askHomePlanetName(const std::string& preset) {
-    auto answer = nameInputBox(&frame_, tr("Enter New Planet Name"), tr("Name"), q(preset));
+std::optional<std::string> MapView::askHomePlanetName(int player, const std::string& preset) {
+    // The header may still show the player before: a reader hears whose home planet it is.
+    QString whose;
+    if (player >= 0 && player < kPlayerSlots) {
+        const Player& owner = game_->state.PlayerTable[player];
+        whose = tr("The home planet of %1, %2").arg(q(owner.leader), q(owner.nation));
+    }
+    auto answer = nameInputBox(&frame_, tr("Enter New Planet Name"), tr("Name"), q(preset), whose);
     if (!answer) return std::nullopt;
     return answer->toStdString();
 }
 
 void MapView::nameHomePlanet(int player) {
-    if (sv::nameHomePlanet(game_->state, player, [this](const std::string& preset) { return askHomePlanetName(preset); }))
+    if (sv::nameHomePlanet(game_->state, player,
+                           [this, player](const std::string& preset) { return askHomePlanetName(player, preset); }))
         follow(Names);
 }
 
@@ -396,9 +410,13 @@ void MapView::endTurn() {
     nameHomePlanet(turn.player);
     follow(Header);
     if (!bodyHasKeyboard()) setKeyBody(firstKeyBody(), false);
-    // The new turn is spoken: "Date/Year: 2100 A.D., Player Name: ..., Money: 1000".
-    notice_->say(spokenHeader());
+    announceTurn();
     emit turnEnded();
+}
+
+void MapView::announceTurn() {
+    // "Date/Year: 2100 A.D., Player Name: ..., Money: 1000".
+    notice_->say(spokenHeader());
 }
 
 void MapView::showSound(bool on) { mnuSound_->setChecked(on); }

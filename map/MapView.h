@@ -79,6 +79,10 @@ public:
     // Player k names the home planet if it has no name yet (the prompt).
     void nameHomePlanet(int player);
 
+    // Tells a screen reader whose turn it is, as the header reads: when play
+    // starts, after a game was loaded, and when a turn begins.
+    void announceTurn();
+
     // "&Sound" carries its check mark while the music plays.
     void showSound(bool on);
     // While the player's Save is being written, New Game, Load and Save wait
@@ -120,7 +124,7 @@ private:
 
     QPixmap pictureOf(MapBody body) const;
     void markBody(MapBody body);
-    std::optional<std::string> askHomePlanetName(const std::string& preset);
+    std::optional<std::string> askHomePlanetName(int player, const std::string& preset);
 
     // The map by keyboard. Tab from END TURN reaches one body; the arrows
     // and typed names move the keyboard on from body to body.

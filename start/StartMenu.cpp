@@ -17,6 +17,7 @@
 #include "core/Game.h"
 #include "intro/AboutScreen.h"
 #include "save/SavedGames.h"
+#include "platform/reader/ReaderNames.h"
 #include "platform/widgets/Controls.h"
 #include "platform/windows/Dialogs.h"
 #include "platform/widgets/Fonts.h"
@@ -147,6 +148,7 @@ void StartMenu::buildMenuPanel() {
         // The menu panel stays beneath the setup, covered for good: the
         // keyboard no longer reaches its buttons.
         for (QWidget* w : fraMain_->findChildren<QWidget*>()) w->setFocusPolicy(Qt::NoFocus);
+        coveredForReaders(fraMain_);
         cboPlayer_->setFocus();
     });
     connect(made[2], &QPushButton::clicked, this, [this] {
@@ -210,6 +212,10 @@ void StartMenu::buildNewGamePanel() {
     captionFor(cboNumPlayCaption, cboNumPlay_);
     QPushButton* cmdStart = flatButton(f, QStringLiteral("cmdStart"), QRect(2820, 5280, 4275, 495),
                                        tr("START"), kButtonPoints, kGreyFace, Qt::black);
+
+    // A list changed by its arrow keys says its new entry.
+    auto* notice = new ReaderNotice(f);
+    for (QComboBox* list : {cboPlayer_, cboColour_, cboControl_, cboNumPlay_}) notice->sayChoice(list);
 
     // The boxes and lists write the player table as the player types and chooses.
     connect(cboPlayer_, &QComboBox::currentIndexChanged, this, [this](int i) { showSlot(i + 1); });
@@ -296,6 +302,9 @@ void StartMenu::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (e->spontaneous() || shownOnce_) return;
     shownOnce_ = true;
+    // The keyboard comes to the menu as it shows, even where the window
+    // system leaves it on the intro that has just gone.
+    returnKeyboardTo(this);
     activate();
 }
 

@@ -684,6 +684,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Neuen Planetennamen eingeben</translation>
     </message>
     <message>
+        <source>The home planet of %1, %2</source>
+        <translation>Der Heimatplanet von %1, %2</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Name</translation>
     </message>

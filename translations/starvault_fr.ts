@@ -684,6 +684,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Saisissez le nouveau nom de la planète</translation>
     </message>
     <message>
+        <source>The home planet of %1, %2</source>
+        <translation>La planète d’origine de %1, %2</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Nom</translation>
     </message>

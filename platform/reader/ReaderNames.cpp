@@ -1,8 +1,12 @@
 #include "platform/reader/ReaderNames.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QTimer>
 
 namespace sv {
 
@@ -10,6 +14,9 @@ namespace {
 
 constexpr char kSilent[] = "svSilent";
 constexpr char kQuietWhileEmpty[] = "svQuietWhileEmpty";
+constexpr char kRadio[] = "svRadio";
+// A change is told once nothing else has changed for this long.
+constexpr int kSettleMs = 1000;
 
 // A value label: its caption's words and its text, and nothing while empty.
 class ValueLabelAccessible : public QAccessibleWidget {
@@ -27,9 +34,7 @@ public:
 };
 
 // A caption, or a label of its own text: read as itself (not while it shows
-// nothing) until it names a control or a value. A list
-// keeps its caption: on Linux a reader names a list by its choice and finds
-// the caption through the label relation.
+// nothing) until it names a control or a value.
 class CaptionAccessible : public QAccessibleWidget {
 public:
     explicit CaptionAccessible(QLabel* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
@@ -40,7 +45,7 @@ public:
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         const auto* l = static_cast<const QLabel*>(widget());
-        if ((l->buddy() && !qobject_cast<const QComboBox*>(l->buddy())) || l->text().trimmed().isEmpty())
+        if (l->buddy() || l->text().trimmed().isEmpty())
             s.invisible = true;
         return s;
     }
@@ -57,6 +62,123 @@ public:
         s.focusable = false;
         return s;
     }
+};
+
+// A list to choose from, read as a reader reads a drop-down list: named by
+// its caption ("Number of Players"), its value the entry it shows ("2"),
+// which is also its text (Orca takes a closed list's value from its text),
+// and opened by its press action.
+class ChoiceListAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ChoiceListAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {
+        addControllingSignal(QStringLiteral("currentIndexChanged(int)"));
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return list()->currentText();
+        if (t == QAccessible::Name && list()->accessibleName().isEmpty()) return list()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = list()->view() && list()->view()->isVisible();
+        s.collapsed = !s.expanded;
+        return s;
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QStringList actionNames() const override { return {showMenuAction()}; }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction() || action == pressAction()) list()->showPopup();
+    }
+    // The text: the entry shown, read only.
+    QString text(int start, int end) const override { return list()->currentText().mid(start, end - start); }
+    int characterCount() const override { return int(list()->currentText().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+
+private:
+    QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
+};
+
+// A push button that is one choice of several, read as a radio button.
+class RadioAccessible : public QAccessibleWidget {
+public:
+    explicit RadioAccessible(QAbstractButton* b) : QAccessibleWidget(b, QAccessible::RadioButton) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && button()->accessibleName().isEmpty()) return captionWords(button()->text());
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = button()->isChecked();
+        return s;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) button()->click();
+    }
+
+private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+// The keys of a row of radio buttons.
+class RadioKeys : public QObject {
+public:
+    RadioKeys(QObject* parent, QList<QAbstractButton*> buttons) : QObject(parent), buttons_(std::move(buttons)) {
+        for (QAbstractButton* b : buttons_) {
+            b->installEventFilter(this);
+            connect(b, &QAbstractButton::toggled, this, &RadioKeys::oneTabStop);
+        }
+        oneTabStop();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(e);
+        if (key->modifiers() & ~Qt::KeypadModifier) return false;
+        int step = 0;
+        if (key->key() == Qt::Key_Right || key->key() == Qt::Key_Down) step = 1;
+        if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Up) step = -1;
+        const int at = int(buttons_.indexOf(static_cast<QAbstractButton*>(watched)));
+        if (!step || at < 0) return false;
+        const int n = int(buttons_.size());
+        QAbstractButton* next = buttons_[(at + step + n) % n];
+        next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        next->click();
+        return true;
+    }
+
+private:
+    // Tab reaches the chosen button only (the first while none is chosen).
+    void oneTabStop() {
+        QAbstractButton* stop = buttons_.isEmpty() ? nullptr : buttons_.first();
+        for (QAbstractButton* b : buttons_)
+            if (b->isChecked()) stop = b;
+        for (QAbstractButton* b : buttons_) b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+
+    QList<QAbstractButton*> buttons_;
 };
 
 class NoticeAccessible : public QAccessibleWidget {
@@ -78,6 +200,8 @@ QAccessibleInterface* readerFactory(const QString& className, QObject* object) {
         return new CaptionAccessible(static_cast<QLabel*>(w));
     if (className == QLatin1String("sv::ValueLabel")) return new ValueLabelAccessible(static_cast<ValueLabel*>(w));
     if (className == QLatin1String("sv::ReaderNotice")) return new NoticeAccessible(w);
+    if (w->property(kRadio).toBool()) return new RadioAccessible(static_cast<QAbstractButton*>(w));
+    if (auto* list = qobject_cast<QComboBox*>(w); list && !list->isEditable()) return new ChoiceListAccessible(list);
     return nullptr;
 }
 
@@ -142,6 +266,36 @@ void captionsFor(std::initializer_list<QLabel*> captions, QLabel* value) {
     }
 }
 
+QString spokenValues(std::initializer_list<const QLabel*> values) {
+    QStringList parts;
+    for (const QLabel* l : values)
+        if (const auto* v = qobject_cast<const ValueLabel*>(l); v && !v->spokenText().isEmpty()) parts << v->spokenText();
+    return parts.join(QStringLiteral(", "));
+}
+
+namespace {
+// A reader may have met the widget already as something else: it is read anew.
+void readAnewAs(QWidget* w, const char* kind) {
+    w->setProperty(kind, true);
+    if (QAccessibleInterface* before = QAccessible::queryAccessibleInterface(w))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(before));
+}
+}  // namespace
+
+void coveredForReaders(QWidget* panel) {
+    installReaderNames();
+    if (!panel) return;
+    for (QWidget* w : panel->findChildren<QWidget*>()) readAnewAs(w, kSilent);
+    readAnewAs(panel, kSilent);
+}
+
+void radioButtons(const QList<QAbstractButton*>& buttons) {
+    installReaderNames();
+    if (buttons.isEmpty()) return;
+    for (QAbstractButton* b : buttons) readAnewAs(b, kRadio);
+    new RadioKeys(buttons.first()->parentWidget(), buttons);
+}
+
 void silentForReaders(QWidget* w) {
     installReaderNames();
     if (w) w->setProperty(kSilent, true);
@@ -157,14 +311,40 @@ ReaderNotice::ReaderNotice(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     resize(0, 0);
+    // Out of the way until it has something to say: a reader finds no empty notice.
+    hide();
+    settle_ = new QTimer(this);
+    settle_->setSingleShot(true);
+    settle_->setInterval(kSettleMs);
+    connect(settle_, &QTimer::timeout, this, [this] {
+        if (pending_ == settled_) return;
+        settled_ = pending_;
+        say(settled_);
+    });
     installReaderNames();
+}
+
+void ReaderNotice::sayWhenSettled(const QString& text) {
+    pending_ = text;
+    settle_->start();
 }
 
 void ReaderNotice::say(const QString& text) {
     setAccessibleName(text);
     // A notification that comes into view is read out at once.
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    if (isHidden()) {
+        show();
+    } else {
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+    emit said(text);
+}
+
+void ReaderNotice::sayChoice(QComboBox* list) {
+    // The player's choice (arrow keys, wheel, the open list) is read as it
+    // happens; the program's own changes are not choices.
+    connect(list, &QComboBox::activated, this, [this, list] { say(list->currentText()); });
 }
 
 }  // namespace sv

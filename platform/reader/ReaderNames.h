@@ -13,6 +13,10 @@
 #include <QWidget>
 #include <initializer_list>
 
+class QAbstractButton;
+class QComboBox;
+class QTimer;
+
 namespace sv {
 
 // Once for the whole program; later calls do nothing.
@@ -32,9 +36,21 @@ void captionFor(QLabel* caption, QWidget* control, const QString& spoken = QStri
 // and "Employed:" over " 15/ 85": "Unemployed: 15, Employed: 85".
 void captionsFor(std::initializer_list<QLabel*> captions, QLabel* value);
 
+// What a reader says of value labels one after another, the empty ones left
+// out: "Food Surplus: -4, Unemployed: 15, Employed: 85".
+QString spokenValues(std::initializer_list<const QLabel*> values);
+
+// Push buttons that stay pressed in as one choice of several (an exclusive
+// group): a reader hears radio buttons; Tab stops only at the chosen one,
+// and the arrow keys move on to the next or previous and choose it (a click).
+void radioButtons(const QList<QAbstractButton*>& buttons);
+
 // A picture that only decorates (a star field behind the controls, a copy of
 // a picture the labels beside it describe): readers pass over it.
 void silentForReaders(QWidget* w);
+// A panel covered for good by another: readers pass over it and everything
+// on it, as over a decoration.
+void coveredForReaders(QWidget* panel);
 // A label that is text of its own (the intro's cards): read as it shows, and
 // not at all while it shows nothing.
 void quietWhileEmpty(QLabel* l);
@@ -70,6 +86,22 @@ class ReaderNotice : public QWidget {
 public:
     explicit ReaderNotice(QWidget* parent);
     void say(const QString& text);
+    // Says `text` once the player has stopped for a moment: a slider moved
+    // step by step is told its outcome once, not at every step; and not at
+    // all when the outcome is the one said last.
+    void sayWhenSettled(const QString& text);
+    // A list's new entry is said when the player chooses it (a reader hears
+    // nothing else of a change on the closed list).
+    void sayChoice(QComboBox* list);
+
+signals:
+    // Sent with each notice a reader is given.
+    void said(const QString& text);
+
+private:
+    QTimer* settle_ = nullptr;
+    QString pending_;
+    QString settled_;
 };
 
 }  // namespace sv

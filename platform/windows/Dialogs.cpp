@@ -133,14 +133,17 @@ Answer yesNoWarningBox(QWidget* parent, const QString& text, const QString& titl
 }
 
 std::optional<QString> nameInputBox(QWidget* parent, const QString& prompt, const QString& title,
-                                    const QString& preset) {
+                                    const QString& preset, const QString& spokenNote) {
     guardModalInput();
     PlacedBox<QInputDialog> dlg(parent);
     dlg.setObjectName(QStringLiteral("inputBox"));
     dlg.setWindowTitle(titleOr(title));
     dlg.setLabelText(prompt);
     dlg.setTextValue(QString());
-    if (auto* entry = dlg.findChild<QLineEdit*>()) keepToNameRule(entry);
+    if (auto* entry = dlg.findChild<QLineEdit*>()) {
+        keepToNameRule(entry);
+        entry->setAccessibleDescription(spokenNote);
+    }
     dlg.setTextValue(preset);
     dlg.setFont(screenFont(8.25));
     const int r = dlg.exec();

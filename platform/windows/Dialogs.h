@@ -20,9 +20,10 @@ Answer okCancelBox(QWidget* parent, const QString& text, const QString& title = 
 Answer yesNoWarningBox(QWidget* parent, const QString& text, const QString& title = QString(),
                        Answer defaultAnswer = Answer::Yes);
 // Prompt, title and preset answer; nullopt when cancelled. The answer is a
-// name: its box keeps to the name rule (platform/widgets/NameEntry.h).
+// name: its box keeps to the name rule (platform/widgets/NameEntry.h). A
+// reader hears `spokenNote` with the box's caption: what the name is for.
 std::optional<QString> nameInputBox(QWidget* parent, const QString& prompt, const QString& title,
-                                    const QString& preset);
+                                    const QString& preset, const QString& spokenNote = QString());
 
 // A folder that the file dialog's side bar shows first, under a plain name
 // of its own instead of the folder's name.

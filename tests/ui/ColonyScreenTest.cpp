@@ -80,9 +80,11 @@ TEST(ScreenFrame, EveryScreenStandsOverTheMapAreaInItsFrame) {
         // The window's own colour shows in the margin.
         EXPECT_EQ(screen->grab().toImage().pixelColor(1, 1), QColor(200, 40, 10));
         grabIfAsked(screen.get(), QLatin1String(c.name));
-        // Escape does not leave a screen; only its buttons do.
-        QTest::keyClick(screen.get(), Qt::Key_Escape);
+        // Escape is the screen's CLOSE or Cancel; a modified Escape is nothing.
+        QTest::keyClick(screen.get(), Qt::Key_Escape, Qt::ShiftModifier);
         EXPECT_TRUE(screen->isVisible());
+        QTest::keyClick(screen.get(), Qt::Key_Escape);
+        EXPECT_FALSE(screen->isVisible()) << c.name;
     }
 }
 

@@ -1,5 +1,7 @@
 // The production, construction, research, army and fleet screens through
 // real clicks and keys on the offscreen platform.
+#include <QAccessible>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -390,4 +392,45 @@ TEST(ForcesScreens, ShowTheirRowsAndStoreNothing) {
             EXPECT_EQ(allFigures(map.game.state), before);
         }
     }
+}
+
+TEST(ResearchScreen, CategorySwitchesAreRadioButtonsWithOneTabStopAndArrowKeys) {
+    FakeMap map;
+    producingColony(map.game);
+    ResearchScreen screen(nullptr, map.game, map);
+    screen.show();
+    QPushButton* options[] = {child<QPushButton>(&screen, "optCategory(0)"),
+                              child<QPushButton>(&screen, "optCategory(1)"),
+                              child<QPushButton>(&screen, "optCategory(2)")};
+    auto tabStops = [&options] {
+        QList<bool> stops;
+        for (QPushButton* o : options) stops << bool(o->focusPolicy() & Qt::TabFocus);
+        return stops;
+    };
+    for (QPushButton* o : options) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(o);
+        EXPECT_EQ(reader->role(), QAccessible::RadioButton);
+        EXPECT_EQ(reader->state().checked, o->isChecked());
+    }
+    EXPECT_EQ(tabStops(), (QList<bool>{true, false, false}));
+
+    // Right and Down move on and choose; Left and Up go back, round the ends.
+    struct Step {
+        Qt::Key key;
+        int chosen;
+    };
+    const Step steps[] = {{Qt::Key_Right, 1}, {Qt::Key_Down, 2}, {Qt::Key_Right, 0}, {Qt::Key_Left, 2}, {Qt::Key_Up, 1}};
+    screen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    options[0]->setFocus();
+    for (const Step& s : steps) {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), s.key);
+        EXPECT_EQ(QApplication::focusWidget(), options[s.chosen]) << s.chosen;
+        EXPECT_TRUE(options[s.chosen]->isChecked()) << s.chosen;
+        EXPECT_TRUE(child<QGroupBox>(&screen, s.chosen == 0 ? "fraCivil" : s.chosen == 1 ? "fraMilitary" : "fraSpace")
+                        ->isVisible());
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(options[s.chosen])->state().checked);
+    }
+    EXPECT_EQ(tabStops(), (QList<bool>{false, true, false}));
 }

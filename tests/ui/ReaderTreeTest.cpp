@@ -24,6 +24,7 @@
 #include "platform/windows/Dialogs.h"
 #include "start/StartMenu.h"
 #include "support/ModalResponder.h"
+#include "support/QuietStartMenu.h"
 #include "support/RecordingMediaControl.h"
 #include "support/MapProbe.h"
 #include "support/StartedGame.h"
@@ -222,11 +223,8 @@ TEST(ReaderTree, IntroReadsItsCardsAsText) {
 }
 
 TEST(ReaderTree, StartMenuAndSetup) {
-    RecordingMediaControl recorder;
-    ScopedMediaControl scoped(recorder);
-    Game game;
-    Random random;
-    StartMenu menu(nullptr, game, random, QSize(800, 600), true);
+    QuietStartMenu quiet;
+    StartMenu& menu = quiet.menu;
     menu.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
     expectNamed(&menu, "start menu");
