@@ -15,6 +15,7 @@
 #include "map/SidePanel.h"
 #include "map/rules/Selection.h"
 #include "platform/widgets/Controls.h"
+#include "platform/widgets/MenuBar.h"
 #include "platform/windows/Dialogs.h"
 #include "map/DrawingSurface.h"
 #include "platform/reader/ReaderNames.h"
@@ -114,7 +115,8 @@ void MapView::buildPictures() {
 }
 
 void MapView::buildMenus() {
-    QMenuBar* bar = frame_.menuBar();
+    auto* bar = new MenuBar(&frame_);
+    frame_.setMenuBar(bar);
     auto add = [](QMenu* menu, const char* name, const QString& caption) {
         QAction* a = menu->addAction(caption);
         a->setObjectName(QLatin1String(name));
