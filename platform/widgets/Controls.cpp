@@ -172,6 +172,9 @@ QPushButton* flatButton(QWidget* parent, const QString& name, QRect twips, const
     b->setGeometry(toPixels(twips));
     b->setFont(screenFont(points));
     b->setFocusPolicy(Qt::StrongFocus);
+    // Return and Enter press the button that has the keyboard, as Space does
+    // and as readers tell, on the map as in the screens and boxes.
+    b->setAutoDefault(true);
     // A flat face of the one colour; pressed, a shade darker. The keyboard's
     // focus is shown by the focus mark, as on every control.
     const QColor edge = face.darker(135).darker(140), pressed = face.darker(120);

@@ -4,7 +4,10 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QRawFont>
+#include <QSignalSpy>
+#include <QTest>
 #include <algorithm>
 
 #include "platform/widgets/Controls.h"
@@ -208,5 +211,20 @@ TEST(StartMenuPlaces, CentredOnAnEightHundredBySixHundredScreen) {
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(centred(12000, c.w), c.left) << c.what;
         EXPECT_DOUBLE_EQ(centred(9000, c.h), c.top) << c.what;
+    }
+}
+
+// The map's buttons stand in a main window, not in a box: the keys that
+// press a button there are the keys that press it everywhere.
+TEST(Platform, ReturnEnterAndSpacePressAButtonWithTheKeyboardOutsideABox) {
+    QWidget window;
+    QPushButton* button = flatButton(&window, QStringLiteral("cmdEndTurn"), QRect(0, 0, 1815, 795), QStringLiteral("END &TURN"), 13.5);
+    window.show();
+    button->setFocus();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(key);
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        QTest::keyClick(button, key);
+        EXPECT_EQ(clicked.count(), 1);
     }
 }
