@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "assets/Pictures.h"
+#include "core/Texts.h"
 #include "core/TurnCycle.h"
 #include "map/MapPicture.h"
 #include "map/SidePanel.h"
@@ -360,7 +361,11 @@ void MapView::showSpokenNames() {
     const int marked = bodyNumber(game_->marked);
     for (int k = 0; k < int(bodies_.size()); ++k) {
         bodies_[k]->setSpoken(q(spokenBody(game_->state, bodyAt(k))));
-        bodies_[k]->setDescription(q(bodyInfo(game_->state, bodyAt(k)).description));
+        // Its kind, and where it stands on the map.
+        const QPoint centre = bodies_[k]->geometry().center();
+        const char* region = regionText(centre.x(), centre.y(), surface_->width(), surface_->height());
+        bodies_[k]->setDescription(q(bodyInfo(game_->state, bodyAt(k)).description) + QStringLiteral(", ") +
+                                   q(gameText("sv::Selection", region)));
         bodies_[k]->setMarked(k == marked);
     }
 }

@@ -1224,6 +1224,42 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>yours</source>
         <translation>Ihres</translation>
     </message>
+    <message>
+        <source>in the north-west</source>
+        <translation>im Nordwesten</translation>
+    </message>
+    <message>
+        <source>in the north</source>
+        <translation>im Norden</translation>
+    </message>
+    <message>
+        <source>in the north-east</source>
+        <translation>im Nordosten</translation>
+    </message>
+    <message>
+        <source>in the west</source>
+        <translation>im Westen</translation>
+    </message>
+    <message>
+        <source>in the centre</source>
+        <translation>in der Mitte</translation>
+    </message>
+    <message>
+        <source>in the east</source>
+        <translation>im Osten</translation>
+    </message>
+    <message>
+        <source>in the south-west</source>
+        <translation>im Südwesten</translation>
+    </message>
+    <message>
+        <source>in the south</source>
+        <translation>im Süden</translation>
+    </message>
+    <message>
+        <source>in the south-east</source>
+        <translation>im Südosten</translation>
+    </message>
 </context>
 <context>
     <name>sv::StartMenu</name>

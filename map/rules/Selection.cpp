@@ -1,5 +1,7 @@
 #include "map/rules/Selection.h"
 
+#include <algorithm>
+
 #include "core/Texts.h"
 
 namespace sv {
@@ -107,6 +109,23 @@ MapPos placeOf(const World& w, MapBody body) {
         case MapBody::Kind::None: break;
     }
     return {};
+}
+
+const char* regionText(double x, double y, double width, double height) {
+    static const char* const kRegions[3][3] = {
+        {SV_TEXT_NOOP("sv::Selection", "in the north-west"), SV_TEXT_NOOP("sv::Selection", "in the north"),
+         SV_TEXT_NOOP("sv::Selection", "in the north-east")},
+        {SV_TEXT_NOOP("sv::Selection", "in the west"), SV_TEXT_NOOP("sv::Selection", "in the centre"),
+         SV_TEXT_NOOP("sv::Selection", "in the east")},
+        {SV_TEXT_NOOP("sv::Selection", "in the south-west"), SV_TEXT_NOOP("sv::Selection", "in the south"),
+         SV_TEXT_NOOP("sv::Selection", "in the south-east")}};
+    // A third of the map each way; a point on or past an edge counts to the
+    // nearest third.
+    const auto third = [](double at, double length) {
+        if (!(length > 0)) return 1;
+        return std::clamp(static_cast<int>(3 * at / length), 0, 2);
+    };
+    return kRegions[third(y, height)][third(x, width)];
 }
 
 PanelInfo bodyInfo(const GameState& g, MapBody body) {

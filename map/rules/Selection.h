@@ -36,6 +36,12 @@ MapBody bodyAt(int k);
 int bodyNumber(MapBody body);  // -1 for none
 // Where a body stands on the map.
 MapPos placeOf(const World& w, MapBody body);
+// Where a point lies on a map of that size, in a player's words, by thirds
+// each way: "in the north-west", "in the north", … "in the centre", …
+// "in the south-east". A screen reader says it after a body's kind, so a
+// player who heard of a body can find it again. (A text of the catalogue
+// "sv::Selection": read it through gameText.)
+const char* regionText(double x, double y, double width, double height);
 
 // What the panel shows of a body (no body: nothing).
 PanelInfo bodyInfo(const GameState& g, MapBody body);

@@ -176,3 +176,21 @@ TEST(Selection, TheMarkerCentresOnTheBody) {
     EXPECT_DOUBLE_EQ(at.left + kMarkerW / 2.0, 1000 + 240);
     EXPECT_DOUBLE_EQ(at.top + kMarkerH / 2.0, 1000 + 120);
 }
+
+TEST(Selection, ARegionIsTheThirdOfTheMapEachWay) {
+    struct Case { double x, y; const char* region; };
+    // A map of 900 by 600: thirds at 300 and 600 across, 200 and 400 down.
+    const Case cases[] = {
+        {0, 0, "in the north-west"},      {299, 199, "in the north-west"}, {300, 199, "in the north"},
+        {899, 0, "in the north-east"},    {450, 300, "in the centre"},     {10, 300, "in the west"},
+        {890, 399, "in the east"},        {0, 400, "in the south-west"},   {450, 599, "in the south"},
+        {900, 600, "in the south-east"},  // on the far edges: the last third
+        {-5, -5, "in the north-west"},    // past the near edges: the first
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        EXPECT_STREQ(regionText(c.x, c.y, 900, 600), c.region);
+    }
+    // A map with no size yet (before its window is laid out) has only a centre.
+    EXPECT_STREQ(regionText(10, 10, 0, 0), "in the centre");
+}

@@ -80,8 +80,14 @@ TEST(ReaderSpeech, SelectingABodyTellsWhatThePanelNowShowsAndMarksItSelected) {
     const int elsewhere = home == 0 ? 1 : 0;
     MapPicture* body = bodies[home];
     MapPicture* other = bodies[elsewhere];
-    // The kind of every body is told beside its name, known or not.
-    EXPECT_EQ(readerOf(other)->text(QAccessible::Description), QString::fromUtf8(planetClassText(elsewhere)));
+    // The kind of every body is told beside its name, known or not, and
+    // where on the map it stands.
+    const QWidget* area = other->parentWidget();
+    ASSERT_GT(area->width(), 0);
+    const QPoint centre = other->geometry().center();
+    EXPECT_EQ(readerOf(other)->text(QAccessible::Description),
+              QString::fromUtf8(planetClassText(elsewhere)) + QStringLiteral(", ") +
+                  QString::fromUtf8(regionText(centre.x(), centre.y(), area->width(), area->height())));
 
     HeardNotices heard(&started.map());
     body->setFocus();
