@@ -164,7 +164,7 @@ void GameFlow::firstActivation() {
     if (!game_->state.mapGenerated) layOutGalaxy();
     map_.activate();
     // Play starts: a reader hears whose turn it is.
-    map_.contents().announceTurn();
+    map_.contents().announceTurnOnceSettled();
     // Start-up is over: what the intro and the start menu freed goes back.
     returnFreedMemory();
 }

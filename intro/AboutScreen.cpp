@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "intro/rules/About.h"
+#include "platform/reader/ReaderNames.h"
 #include "platform/widgets/Fonts.h"
 #include "intro/FramePacer.h"
 #include "platform/widgets/Placement.h"
@@ -40,6 +41,7 @@ public:
         setObjectName(QStringLiteral("shpBorder"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_TranslucentBackground);
+        silentForReaders(this);
     }
 };
 

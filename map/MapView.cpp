@@ -102,10 +102,7 @@ void MapView::buildPictures() {
         // A flag stands for the planet it flies on, for a double click too.
         connect(imgFlag_[i], &MapPicture::clicked, this, [this, i] { selectPlanet(i); });
         for (MapPicture* picture : {imgPlanet_[i], imgFlag_[i]})
-            connect(picture, &MapPicture::doubleClicked, this, [this, i] {
-                selectPlanet(i);
-                enterColony();
-            });
+            connect(picture, &MapPicture::doubleClicked, this, [this, i] { openPlanet(i); });
     }
     imgSelect_ = new MapPicture(surface_, QStringLiteral("imgSelect"), twipSize(kMarkerW, kMarkerH));
     silentForReaders(imgSelect_);
@@ -190,7 +187,6 @@ void MapView::buildPanel() {
 
     // The selection panel. Its picture copies the body's, which the labels name.
     picSelect_ = new PictureBox(picTools_, QStringLiteral("picSelect"), QRect(720, 2400, 975, 555));
-    silentForReaders(picSelect_);
     lblSLeader_ = captioned("lblOwner", QRect(60, 3180, 1275, 255), QT_TR_NOOP("Owner:"), "lblSLeader",
                             QRect(840, 3420, 1635, 255));
     lblSNation_ = captioned("lblKingdom", QRect(60, 3720, 1275, 255), QT_TR_NOOP("Affiliation:"), "lblSNation",
@@ -375,9 +371,10 @@ void MapView::showSpokenNames() {
 void MapView::markBody(MapBody body) {
     sv::markBody(*game_, body);
     follow(Selection);
-    // The player hears what the panel now shows of the body picked.
-    notice_->say(spokenValues({lblSLeader_, lblSNation_, lblPName_, lblSelect_}));
+    tellSelection();
 }
+
+void MapView::tellSelection() { notice_->say(spokenValues({lblSLeader_, lblSNation_, lblPName_, lblSelect_})); }
 
 void MapView::selectPlanet(int planet) { markBody({MapBody::Kind::Planet, planet}); }
 
@@ -388,6 +385,14 @@ void MapView::clearSelection() {
 
 void MapView::enterColony() {
     if (canEnterColony(game_->state)) openColony_();
+}
+
+void MapView::openPlanet(int planet) {
+    sv::markBody(*game_, {MapBody::Kind::Planet, planet});
+    follow(Selection);
+    // The screen that opens is what the player hears; the panel only when none does.
+    if (canEnterColony(game_->state)) openColony_();
+    else tellSelection();
 }
 
 std::optional<std::string> MapView::askHomePlanetName(int player, const std::string& preset) {
@@ -425,6 +430,8 @@ void MapView::announceTurn() {
     // "Date/Year: 2100 A.D., Player Name: ..., Money: 1000".
     notice_->say(spokenHeader());
 }
+
+void MapView::announceTurnOnceSettled() { notice_->sayWhenSettled(spokenHeader()); }
 
 void MapView::showSound(bool on) { mnuSound_->setChecked(on); }
 

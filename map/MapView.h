@@ -73,6 +73,9 @@ public:
     void selectPlanet(int planet);
     void clearSelection();
     void enterColony();
+    // A double click on a planet (or Return on the picked one): picked, and
+    // its colony screen opened when it is the player's.
+    void openPlanet(int planet);
     // END TURN: the next player's turn begins (naming the home planet at a
     // player's first turn); then `turnEnded`.
     void endTurn();
@@ -82,6 +85,9 @@ public:
     // Tells a screen reader whose turn it is, as the header reads: when play
     // starts, after a game was loaded, and when a turn begins.
     void announceTurn();
+    // The same once the window has settled: a reader takes in a window that
+    // has just come up all at once, and drops a notice that comes with it.
+    void announceTurnOnceSettled();
 
     // "&Sound" carries its check mark while the music plays.
     void showSound(bool on);
@@ -124,6 +130,8 @@ private:
 
     QPixmap pictureOf(MapBody body) const;
     void markBody(MapBody body);
+    // The player hears what the panel now shows of the body picked.
+    void tellSelection();
     std::optional<std::string> askHomePlanetName(int player, const std::string& preset);
 
     // The map by keyboard. Tab from END TURN reaches one body; the arrows

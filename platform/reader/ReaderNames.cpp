@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QTimer>
@@ -181,9 +182,14 @@ private:
     QList<QAbstractButton*> buttons_;
 };
 
+// A notice is the program's own, as a desktop notification is, not a part of
+// the window it lies in: a reader says a notice that comes inside a dialog
+// after the dialog's whole text (its title and every label that names
+// nothing), and one of the program alone.
 class NoticeAccessible : public QAccessibleWidget {
 public:
     explicit NoticeAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Notification) {}
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         // Nothing to say yet: nothing to find.
@@ -202,6 +208,9 @@ QAccessibleInterface* readerFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("sv::ReaderNotice")) return new NoticeAccessible(w);
     if (w->property(kRadio).toBool()) return new RadioAccessible(static_cast<QAbstractButton*>(w));
     if (auto* list = qobject_cast<QComboBox*>(w); list && !list->isEditable()) return new ChoiceListAccessible(list);
+    // A plain frame around controls is an area like any other: taken as a
+    // frame, it would be a window of its own to a reader.
+    if (className == QLatin1String("QFrame")) return new QAccessibleWidget(w, QAccessible::Client);
     return nullptr;
 }
 
@@ -330,6 +339,8 @@ void ReaderNotice::sayWhenSettled(const QString& text) {
 }
 
 void ReaderNotice::say(const QString& text) {
+    // A notice said now replaces one still waiting to settle.
+    settle_->stop();
     setAccessibleName(text);
     // A notification that comes into view is read out at once.
     if (isHidden()) {

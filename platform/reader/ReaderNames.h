@@ -80,7 +80,9 @@ private:
 };
 
 // A notice that a screen reader speaks as it comes (the role of a
-// notification), with nothing on the screen: the turn that begins, say.
+// notification), with nothing on the screen: the turn that begins, say. To
+// a reader it is the program's own notification, said alone, wherever it
+// lies.
 class ReaderNotice : public QWidget {
     Q_OBJECT
 public:

@@ -202,6 +202,7 @@ QLineEdit* entryBox(QWidget* parent, const QString& name, QRect twips, double po
 PictureBox::PictureBox(QWidget* parent, const QString& name, QRect twips) : QWidget(parent) {
     setObjectName(name);
     setGeometry(toPixels(twips));
+    silentForReaders(this);
 }
 
 void PictureBox::setPicture(const QPixmap& pixmap) {

@@ -93,7 +93,8 @@ QPushButton* flatButton(QWidget* parent, const QString& name, QRect twips, const
 QLineEdit* entryBox(QWidget* parent, const QString& name, QRect twips, double points = kLabelPoints);
 
 // A fixed-size picture that draws the given pixmap at its top-left, unscaled,
-// over its background colour (transparent parts show the colour).
+// over its background colour (transparent parts show the colour). It shows
+// what the labels beside it say, so readers pass over it.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:

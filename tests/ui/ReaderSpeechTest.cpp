@@ -48,9 +48,11 @@ TEST(ReaderSpeech, WhoseTurnIsToldWhenPlayStartsAndWhenATurnBeginsAndTheBoxSaysW
     ASSERT_TRUE(started.named());
     const Player& first = started.state().PlayerTable[1];
     const Player& second = started.state().PlayerTable[2];
-    const QString atStart = lastNotice(&started.map());
-    EXPECT_TRUE(atStart.contains(QStringLiteral("Player Name: ") + QString::fromStdString(first.leader)))
-        << atStart.toStdString();
+    // Told once the new window has settled (a reader drops a notice that
+    // comes with a window's whole tree).
+    QTRY_VERIFY2(lastNotice(&started.map()).contains(QStringLiteral("Player Name: ") +
+                                                      QString::fromStdString(first.leader)),
+                 qPrintable(lastNotice(&started.map())));
 
     // END TURN: player 2 names the home planet while the header still shows
     // player 1; the box says whose it is, then the turn is told.
@@ -104,6 +106,34 @@ TEST(ReaderSpeech, SelectingABodyTellsWhatThePanelNowShowsAndMarksItSelected) {
     QTest::keyClick(other, Qt::Key_Space);
     EXPECT_FALSE(readerOf(body)->state().selected);
     EXPECT_TRUE(readerOf(other)->state().selected);
+
+    // Return on the picked home planet opens its colony screen, and that
+    // screen is what the player hears: the panel is not said again first.
+    QTest::keyClick(body, Qt::Key_Space);
+    heard.said.clear();
+    ModalResponder responder;
+    responder.then(QStringLiteral("frmColony"), [&heard](QDialog* screen) {
+        EXPECT_TRUE(heard.said.isEmpty()) << heard.said.join(" | ").toStdString();
+        colonytest::click(screen, QStringLiteral("cmdClose"));
+    });
+    QTest::keyClick(body, Qt::Key_Return);
+    EXPECT_TRUE(responder.done());
+    EXPECT_TRUE(heard.said.isEmpty()) << heard.said.join(" | ").toStdString();
+}
+
+TEST(ReaderSpeech, ANoticeIsTheProgramsOwnNotThePartOfADialog) {
+    // A reader says a notice inside a dialog after the dialog's whole text:
+    // to a reader, the colony screen's notice is the program's.
+    colonytest::FakeMap map;
+    colonytest::startingColony(map.game);
+    std::unique_ptr<ScreenFrame> screen = colonytest::showSliderScreen(false, map);
+    const QList<ReaderNotice*> notices = screen->findChildren<ReaderNotice*>();
+    ASSERT_FALSE(notices.isEmpty());
+    for (ReaderNotice* n : notices) {
+        QAccessibleInterface* above = readerOf(n)->parent();
+        ASSERT_NE(above, nullptr);
+        EXPECT_EQ(above->role(), QAccessible::Application);
+    }
 }
 
 TEST(ReaderSpeech, SetupListsAreReadByTheirCaptionAndEntryAndAChoiceIsSaid) {

@@ -41,6 +41,7 @@ struct Announced {
     QString all;   // name, description and value together: everything it may say
     QString path;  // object names from the window down, for failure messages
     bool labels = false;  // a caption that names a control: a reader says it with the control
+    int children = 0;
 };
 
 // Roles that hold others and are not announced for themselves.
@@ -79,7 +80,7 @@ void walk(QAccessibleInterface* node, const QString& path, std::vector<Announced
         out.push_back({node->role(), name,
                        name + QLatin1Char('\n') + node->text(QAccessible::Description) + QLatin1Char('\n') +
                            node->text(QAccessible::Value),
-                       here, labels});
+                       here, labels, node->childCount()});
     }
     for (int i = 0; i < node->childCount(); ++i) walk(node->child(i), here, out, depth + 1);
 }
@@ -118,6 +119,12 @@ QStringList readerFaults(QWidget* window) {
         // name on it was meant for something else.
         if (n.role == QAccessible::Client && !n.name.isEmpty())
             faults << QStringLiteral("an area named \"%1\": %2").arg(n.name, n.path);
+        // A frame is a window of its own to a reader.
+        if (n.role == QAccessible::Border) faults << QStringLiteral("a frame inside the window: %1").arg(n.path);
+        // An area that holds nothing is a picture or a backdrop a reader finds
+        // and cannot tell of.
+        if (n.role == QAccessible::Client && n.children == 0)
+            faults << QStringLiteral("an empty area: %1").arg(n.path);
         if (holdsOthers(n.role)) continue;
         const QString role = QString::number(int(n.role));
         if (n.name.trimmed().isEmpty())
