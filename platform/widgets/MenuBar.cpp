@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPointer>
 
 namespace sv {
@@ -28,6 +29,12 @@ protected:
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
             const auto* key = static_cast<const QKeyEvent*>(event);
+            // Alt pressed alone closes an open menu; an Alt press handed
+            // back after the letter it came with (the letter opened the
+            // menu) does not.
+            if (event->type() == QEvent::KeyPress && isAlt(key->key()) && bar_->altUsed_ &&
+                qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+                return true;
             if (isAltRelease(event)) bar_->altUsed_ = false;
             else if (!isAlt(key->key()) && (key->modifiers() & Qt::AltModifier)) bar_->altUsed_ = true;
             break;
@@ -48,12 +55,16 @@ private:
 MenuBar::MenuBar(QWidget* parent) : QMenuBar(parent) {
     new AltWatch(this);
     // Focus with no entry shown (the bar left keyboard mode while a box was
-    // over the window) goes back to the control that had it: a focus nobody
+    // over the window) goes back to the last control of the window that had
+    // it, wherever the focus came from (the box, now closed): a focus nobody
     // sees would send the next keys into the menus.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now != this && now->window() == window()) lastControl_ = now;
         if (now != this || activeAction()) return;
-        if (old && old != this && old->window() == window() && old->isVisible()) old->setFocus(Qt::OtherFocusReason);
-        else clearFocus();
+        if (lastControl_ && lastControl_->isVisible() && lastControl_->isEnabled())
+            lastControl_->setFocus(Qt::OtherFocusReason);
+        else
+            clearFocus();
     });
 }
 

@@ -3,8 +3,11 @@
 // keyboard mode, as everywhere; Alt that served an access key (Alt+T on
 // END TURN) leaves the keyboard where the player left it, whatever order the
 // key events arrive in (a screen reader holds key presses and hands them back
-// later). The bar keeps the keyboard only while it shows the entry it is on.
+// later), and a menu opened by its access key (Alt+G) stays open when the
+// Alt press comes after the letter. The bar keeps the keyboard only while it
+// shows the entry it is on.
 #include <QMenuBar>
+#include <QPointer>
 
 namespace sv {
 
@@ -18,6 +21,7 @@ protected:
 private:
     friend class AltWatch;
     bool altUsed_ = false;  // a key or access key came with Alt since Alt was last released
+    QPointer<QWidget> lastControl_;  // the last control of the window with the keyboard
 };
 
 }  // namespace sv

@@ -3,6 +3,9 @@
 // intro, the start menu and the about screen by keys.
 #include <gtest/gtest.h>
 
+#include <QMenu>
+#include <QWindow>
+
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
@@ -153,6 +156,45 @@ TEST(MapKeyboard, AMouseClickMovesNoKeyboardFocusOntoTheMap) {
     ASSERT_TRUE(tabTo("cmdEndTurn"));
     key(Qt::Key_Tab);
     EXPECT_EQ(focused(), planet) << focusedName().toStdString();
+}
+
+TEST(MapKeyboard, AltWithAMenusLetterOpensThatMenuFromTheSidePanelAndFromABody) {
+    StartedGame started;
+    MapWindow& map = started.map();
+    activate(&map);
+    struct Case {
+        Qt::Key letter;
+        const char* menu;
+    };
+    const Case menus[] = {{Qt::Key_G, "&Game"}, {Qt::Key_O, "&Options"}, {Qt::Key_H, "&Help"}};
+    for (const char* from : {"cmdEnter", "a body"}) {
+        if (QLatin1String(from) == QLatin1String("a body")) {
+            ASSERT_TRUE(tabTo("cmdEndTurn"));
+            key(Qt::Key_Tab);
+        } else {
+            ASSERT_TRUE(tabTo(QLatin1String(from)));
+        }
+        QWidget* before = focused();
+        for (const Case& c : menus) {
+            SCOPED_TRACE(std::string(from) + " " + c.menu);
+            // As the window system hands them over: Alt down, the letter,
+            // Alt up, the letter up.
+            QWindow* window = map.windowHandle();
+            QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyPress(window, c.letter, Qt::AltModifier);
+            QMenu* open = nullptr;
+            QTRY_VERIFY(open = qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+            QTest::keyRelease(open->windowHandle(), Qt::Key_Alt, Qt::NoModifier);
+            QTest::keyRelease(open->windowHandle(), c.letter, Qt::NoModifier);
+            QTest::qWait(20);
+            EXPECT_EQ(QApplication::activePopupWidget(), open);
+            EXPECT_EQ(open->title(), QLatin1String(c.menu));
+            // Escape twice: the menu, then the bar; the keyboard is back where it was.
+            QTest::keyClick(open, Qt::Key_Escape);
+            if (focused() != before) key(Qt::Key_Escape);
+            QTRY_COMPARE(focused(), before);
+        }
+    }
 }
 
 TEST(MapKeyboard, AFullTurnWithKeysAlone) {

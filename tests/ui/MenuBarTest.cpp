@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
@@ -107,8 +108,61 @@ TEST(MenuBar, AltAloneOpensTheBarWithItsEntryShownAndAltUsedForAnAccessKeyLeaves
     }
 }
 
+TEST(MenuBar, AMenuOpenedByItsAccessKeyStaysOpenWhateverOrderTheKeysArriveIn) {
+    // A screen reader holds key presses and hands them back late: the Alt
+    // press may come after the letter that opened the menu. Alt pressed
+    // alone closes an open menu; that one must not.
+    struct Case {
+        const char* what;
+        bool altFirst;
+    };
+    for (const Case& c : {Case{"in order", true}, Case{"the Alt press handed back after the letter", false}}) {
+        SCOPED_TRACE(c.what);
+        Window w;
+        w.endTurn->setFocus();
+        if (c.altFirst) press(w.endTurn, Qt::Key_Alt, Qt::AltModifier);
+        QTest::simulateEvent(w.endTurn, true, Qt::Key_G, Qt::AltModifier, QStringLiteral("g"), false);
+        QWidget* popup = nullptr;
+        QTRY_VERIFY(popup = QApplication::activePopupWidget());
+        if (!c.altFirst) press(popup, Qt::Key_Alt, Qt::AltModifier);
+        QTest::simulateEvent(popup, false, Qt::Key_G, Qt::AltModifier, QStringLiteral("g"), false);
+        release(popup, Qt::Key_Alt, Qt::NoModifier);
+        QTest::qWait(20);
+        EXPECT_EQ(QApplication::activePopupWidget(), popup);
+        ASSERT_NE(w.bar->activeAction(), nullptr);
+        EXPECT_EQ(w.bar->activeAction()->text(), QStringLiteral("&Game"));
+
+        // Alt pressed alone now closes it, as everywhere.
+        press(popup, Qt::Key_Alt, Qt::AltModifier);
+        release(popup, Qt::Key_Alt, Qt::NoModifier);
+        QTRY_VERIFY(!popup->isVisible());
+    }
+}
+
+
 TEST(MenuBar, FocusWithNoEntryShownGoesBackToTheControlThatHadIt) {
+    {
+        Window w;
+        w.bar->setFocus(Qt::OtherFocusReason);
+        EXPECT_EQ(QApplication::focusWidget(), w.edit);
+    }
+    // Back from another window opened while the bar had the keyboard: the
+    // window gives its focus back to the bar, which passes it on to the
+    // control the player was on.
     Window w;
-    w.bar->setFocus(Qt::OtherFocusReason);
-    EXPECT_EQ(QApplication::focusWidget(), w.edit);
+    w.endTurn->setFocus();
+    press(w.endTurn, Qt::Key_Alt, Qt::AltModifier);
+    release(w.endTurn, Qt::Key_Alt, Qt::NoModifier);
+    ASSERT_TRUE(w.bar->hasFocus());
+    QDialog box;
+    auto* entry = new QLineEdit(&box);
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    entry->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), entry);
+    box.hide();
+    w.frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.frame));
+    EXPECT_EQ(QApplication::focusWidget(), w.endTurn);
 }
