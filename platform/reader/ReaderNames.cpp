@@ -216,13 +216,27 @@ QAccessibleInterface* readerFactory(const QString& className, QObject* object) {
 
 bool installed = false;
 
+// A decoration tells a reader nothing, not even that it shows or hides: the
+// intro's stars and ships show and hide many times a second, and a reader
+// kept busy with them answers for the player's keys only once D-Bus gives up
+// waiting (25 s a key).
+QAccessible::UpdateHandler passOn = nullptr;
+void quietDecorations(QAccessibleEvent* e) {
+    if (const auto* w = qobject_cast<const QWidget*>(e->object()); w && w->property(kSilent).toBool()) return;
+    QAccessible::installUpdateHandler(passOn);
+    QAccessible::updateAccessibility(e);
+    QAccessible::installUpdateHandler(quietDecorations);
+}
+
 }  // namespace
 
 void installReaderNames() {
     if (installed) return;
     installed = true;
     QAccessible::installFactory(readerFactory);
+    passOn = QAccessible::installUpdateHandler(quietDecorations);
 }
+
 
 QString captionWords(const QString& caption) {
     QString words = caption;
