@@ -8,6 +8,7 @@
 
 #include "audio/rules/modSound.h"
 #include "core/Texts.h"
+#include "platform/reader/ReaderNames.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Fonts.h"
 #include "intro/FramePacer.h"
@@ -170,6 +171,7 @@ IntroStage::IntroStage(QWidget* window, QSize screenPixels, const QString& progr
       imgTarget_(pictureRow<kTargets>(this, "imgTarget", [](int k) { return seriesSize(targetSeries(k)); })),
       imgMissile_(pictureRow<kTargets>(this, "imgMissile", [](int k) { return Designs::kMissile[k]; })),
       lblTitle_(new IntroPicture(this, QStringLiteral("lblTitle"), true)),
+      cardNotice_(new ReaderNotice(this)),
       imgShip_(pictureRow<kShips>(this, "imgShip", [](int k) { return Designs::kShip[k]; })),
       imgStar_(pictureRow<kBrightStars>(this, "imgStar", [](int) { return Designs::kStar; })) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -318,6 +320,9 @@ void IntroStage::setTitleText(std::string_view text) {
     const std::string card(text);
     lblTitle_->setText(card.empty() ? QString() : QString::fromStdString(gameText("sv::IntroCards", card.c_str())));
     fitTitle();
+    // A reader hears a label's new text only when it has the keyboard: the
+    // cards are said as they come.
+    if (!card.empty()) cardNotice_->say(lblTitle_->text());
 }
 
 void IntroStage::setTitlePoints(int points) {

@@ -21,6 +21,8 @@
 
 namespace sv {
 
+class ReaderNotice;
+
 class FramePacer;
 
 class GameTimer;
@@ -121,6 +123,7 @@ private:
     std::array<IntroPicture*, intro::kTargets> imgTarget_;
     std::array<IntroPicture*, intro::kTargets> imgMissile_;
     IntroPicture* lblTitle_;
+    ReaderNotice* cardNotice_;  // says each card to a reader as it comes
     std::array<IntroPicture*, intro::kShips> imgShip_;
     std::array<IntroPicture*, intro::kBrightStars> imgStar_;
     std::array<GameTimer*, intro::kTimers> timers_;

@@ -21,6 +21,7 @@
 #include "intro/AboutScreen.h"
 #include "intro/IntroWindow.h"
 #include "map/MapWindow.h"
+#include "platform/reader/ReaderNames.h"
 #include "platform/windows/Dialogs.h"
 #include "start/StartMenu.h"
 #include "support/ModalResponder.h"
@@ -108,9 +109,10 @@ QStringList readerFaults(QWidget* window) {
                r == QAccessible::ComboBox || r == QAccessible::CheckBox || r == QAccessible::RadioButton;
     };
     QMap<QString, int> controlNames;
+    // (A notice names nothing: it says again what the screen shows.)
     for (const Announced& n : nodes)
         if (n.role != QAccessible::StaticText && n.role != QAccessible::ComboBox && n.role != QAccessible::Dialog &&
-            n.role != QAccessible::Window && !holdsOthers(n.role))
+            n.role != QAccessible::Window && n.role != QAccessible::Notification && !holdsOthers(n.role))
             controlNames[n.name] += isSetting(n.role) ? 1 : 0;
 
     QStringList faults;
@@ -212,6 +214,7 @@ TEST(ReaderTree, IntroReadsItsCardsAsText) {
     IntroWindow intro(QSize(800, 600), nullptr, QString(), random, 40);
     intro.showStartMenu = [] {};
     QSet<QString> read, faults;
+    QStringList said;  // the cards a reader was told, in order
     QTimer poll;
     poll.setInterval(0);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -219,14 +222,23 @@ TEST(ReaderTree, IntroReadsItsCardsAsText) {
         for (const Announced& n : announced(&intro))
             if (n.role == QAccessible::StaticText) read.insert(n.name);
         for (const QString& f : readerFaults(&intro)) faults.insert(f);
+        for (ReaderNotice* n : intro.findChildren<ReaderNotice*>())
+            if (n->isVisible() && (said.isEmpty() || said.last() != n->accessibleName())) said << n->accessibleName();
     });
     poll.start();
     intro.run();
     EXPECT_TRUE(faults.isEmpty()) << faults.values().join(QStringLiteral("\n")).toStdString();
     // The title and the story after it, card by card.
+    // Each card is said as it comes (a label that changes is read again only
+    // when it has the keyboard).
+    qsizetype at = -1;
     for (const char* card : {"STARVAULT", "After The Destruction Of Earth", "The Year Is 2100",
-                             "Back To Its Former Glory . . ."})
+                             "Back To Its Former Glory . . ."}) {
         EXPECT_TRUE(read.contains(QLatin1String(card))) << card;
+        const qsizetype next = said.indexOf(QLatin1String(card));
+        EXPECT_GT(next, at) << card << " in: " << said.join(QStringLiteral(" | ")).toStdString();
+        at = next;
+    }
 }
 
 TEST(ReaderTree, StartMenuAndSetup) {
