@@ -369,9 +369,13 @@ void MapView::showSpokenNames() {
 // ---- The player's actions ----
 
 void MapView::markBody(MapBody body) {
+    pickBody(body);
+    tellSelection();
+}
+
+void MapView::pickBody(MapBody body) {
     sv::markBody(*game_, body);
     follow(Selection);
-    tellSelection();
 }
 
 void MapView::tellSelection() { notice_->say(spokenValues({lblSLeader_, lblSNation_, lblPName_, lblSelect_})); }
@@ -388,8 +392,7 @@ void MapView::enterColony() {
 }
 
 void MapView::openPlanet(int planet) {
-    sv::markBody(*game_, {MapBody::Kind::Planet, planet});
-    follow(Selection);
+    pickBody({MapBody::Kind::Planet, planet});
     // The screen that opens is what the player hears; the panel only when none does.
     if (canEnterColony(game_->state)) openColony_();
     else tellSelection();

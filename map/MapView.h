@@ -129,8 +129,10 @@ private:
     QString spokenHeader() const;
 
     QPixmap pictureOf(MapBody body) const;
+    // The player picks a body and hears what the panel now shows of it.
     void markBody(MapBody body);
-    // The player hears what the panel now shows of the body picked.
+    // The body picked and shown, nothing said.
+    void pickBody(MapBody body);
     void tellSelection();
     std::optional<std::string> askHomePlanetName(int player, const std::string& preset);
 

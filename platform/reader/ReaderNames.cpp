@@ -237,7 +237,6 @@ void installReaderNames() {
     passOn = QAccessible::installUpdateHandler(quietDecorations);
 }
 
-
 QString captionWords(const QString& caption) {
     QString words = caption;
     words.remove(QLatin1Char('&'));
@@ -339,10 +338,9 @@ ReaderNotice::ReaderNotice(QWidget* parent) : QWidget(parent) {
     settle_ = new QTimer(this);
     settle_->setSingleShot(true);
     settle_->setInterval(kSettleMs);
+    // Its name is what it said last.
     connect(settle_, &QTimer::timeout, this, [this] {
-        if (pending_ == settled_) return;
-        settled_ = pending_;
-        say(settled_);
+        if (pending_ != accessibleName()) say(pending_);
     });
     installReaderNames();
 }

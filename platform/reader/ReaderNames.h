@@ -103,7 +103,6 @@ signals:
 private:
     QTimer* settle_ = nullptr;
     QString pending_;
-    QString settled_;
 };
 
 }  // namespace sv
